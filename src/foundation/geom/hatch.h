@@ -3,8 +3,7 @@
 #pragma once
 
 #include "foundation/geom/polygon.h"
-
-#include <functional>
+#include "foundation/support/core/function_ref.h"
 
 namespace quastell {
 
@@ -15,14 +14,14 @@ constexpr HatchDirections operator|(HatchDirections a, HatchDirections b) {
     return static_cast<HatchDirections>(static_cast<int>(a) | static_cast<int>(b));
 }
 
-using HatchStroke = std::function<void(Point from, Point to)>;
+using HatchStroke = FunctionRef<void(Point from, Point to)>;
 
 /// One pass for each direction, in the order of their bits, with strokes `step` apart (at least 1). Each stroke stops
 /// half a pen width short of the outline at both ends; one that has no length left is not drawn.
-void hatch_fill(const poly_list& area, HatchDirections directions, int step, int pen_width, const HatchStroke& draw);
+void hatch_fill(const poly_list& area, HatchDirections directions, int step, int pen_width, HatchStroke draw);
 
 /// The horizontal pass: rows upwards from the lowest polygon, each row from left to right.
-void hatch_scan(const poly_list& area, int step, int pen_width, const HatchStroke& draw);
+void hatch_scan(const poly_list& area, int step, int pen_width, HatchStroke draw);
 
 /// The order of the crossings on a row: negative when `a` comes first.
 constexpr int hatch_cmp_x(Point a, Point b) {

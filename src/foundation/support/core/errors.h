@@ -33,6 +33,9 @@ struct RaisedError {
 /// Drops the newest trap before its work has returned, so that codes pass it by. Does nothing without a trap.
 void SYPOPJMP();
 
+/// Like a trap, but outside their list: it leaves the system error code alone, and `SYPOPJMP` cannot drop it.
+std::optional<int> catch_raised(FunctionRef<void()> work);
+
 /// The system error code: the last code raised, 0 when none.
 int SYERR();
 void SYERRSET(int code);

@@ -26,6 +26,7 @@ constexpr std::size_t largest_memory_block = 65533;
 /// As `MEMGIVETRAP`, but raises `error_out_of_memory` instead of giving null.
 [[nodiscard]] void* MEMGIVE(std::size_t size);
 
+/// Takes back a block of `MEMGIVE` or `MEMGIVETRAP`; null is ignored.
 void MEMTAKE(void* block) noexcept;
 
 /// Refuses every request that would bring the bytes in use to the limit; 0 removes it.

@@ -77,8 +77,8 @@ public:
     virtual bool is_watched() = 0;
     virtual std::uint8_t video_mode() = 0;
     virtual void show(const Screen& screen) = 0;
-    /// Gives the terminal back; true if the screen was ever shown on it.
-    virtual bool release_screen() = 0;
+    /// Gives the terminal back as the program found it.
+    virtual void release_screen() = 0;
     virtual void sound(std::uint16_t timer_divisor) = 0;
     /// Whether a full-screen program's transcript is written while it runs, rather than its last words at the end.
     virtual bool transcribes_as_it_goes() = 0;

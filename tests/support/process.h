@@ -22,6 +22,10 @@ struct Outcome {
 /// Runs the command without a controlling terminal. Throws when it cannot be started or does not end.
 Outcome run_command(const Command& command);
 
+/// The two halves of `run_command`, for a test that sets the child up itself: the first runs in the forked child.
+[[noreturn]] void execute(const Command& command);
+int wait_for_exit(int process);
+
 /// The built executable of one of the suite's programs.
 std::string program_path(const std::string& name);
 

@@ -58,9 +58,9 @@ public:
     std::string row_text(int row) const;
     std::string screen_text() const;
     /// The transcript so far, with '\n' line ends.
-    const std::string& output();
+    const std::string& output() const { return output_; }
     const std::string& errors() const { return errors_; }
-    void clear_output();
+    void clear_output() { output_.clear(); }
     /// The timer divisors of the tones sounded.
     const std::vector<std::uint16_t>& tones() const { return tones_; }
 
@@ -112,7 +112,7 @@ private:
     bool is_watched() override { return watched_; }
     std::uint8_t video_mode() override { return video_mode_; }
     void show(const Screen&) override {}
-    bool release_screen() override;
+    void release_screen() override;
     void sound(std::uint16_t timer_divisor) override { tones_.push_back(timer_divisor); }
     bool transcribes_as_it_goes() override { return true; }
     void write_output(std::string_view utf8) override { output_ += utf8; }

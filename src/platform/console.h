@@ -20,6 +20,9 @@ void transcribe_literal(std::string_view text);
 /// A message on a line of its own, without the blanks around it. An empty one is left out.
 void transcribe_message(std::string_view text);
 
+/// Ends the line of the transcript, if one is begun.
+void end_transcript_line();
+
 /// Writes to DOS standard output, which is the screen at the cursor and the transcript.
 void write_standard_output(std::string_view text);
 

@@ -91,6 +91,12 @@ Result<DirectoryEntry> file_status(std::string_view path, Lookup lookup = Lookup
 std::vector<DirectoryEntry> find_files(std::string_view specification, std::uint16_t mask,
                                        Lookup lookup = Lookup::with_shipped);
 
+/// Whether the path leads to a file on a disk, and not to a directory, a device or a FIFO.
+bool is_regular_file(std::string_view path);
+
+/// A rename would replace anything. This refuses what is no regular file, and a file that the user may not write.
+[[nodiscard]] DosError check_replaceable(std::string_view path);
+
 [[nodiscard]] DosError remove_file(std::string_view path);
 
 /// Replaces a file of the new name in one step.

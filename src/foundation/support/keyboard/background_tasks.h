@@ -28,7 +28,4 @@ void _KBBGDALL();
 /// Runs the tasks until `ready` reports. This is a wait without a time limit.
 void _KBBGD(FunctionRef<bool()> ready);
 
-/// Runs the tasks until `ready` reports (true) or so many hundredths of a second have passed (false).
-bool run_background_tasks_for(int hundredths, FunctionRef<bool()> ready);
-
 } // namespace quastell

@@ -40,6 +40,9 @@ void KBFLUSH();
 void KBUNGET(KBCODE key);
 void UNGET_KEY(KBCODE key);
 
+/// Whether a key that was put back is still to be read.
+bool has_unget_key();
+
 /// One byte of standard input, without echo.
 int KBDOSCHR();
 

@@ -4,6 +4,7 @@
 #include "foundation/support/system/gate.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace quastell {
 
@@ -35,5 +36,8 @@ enum class DosFunction : std::uint8_t {
 inline REGSET dos_request(DosFunction function, int al = 0) {
     return service_request(static_cast<int>(function), al);
 }
+
+/// DOSGATE with DS:DX pointing at the path. A path that holds a NUL, where DOS would cut it, is not found.
+bool dos_call_with_path(REGSET& registers, std::string_view path);
 
 } // namespace quastell

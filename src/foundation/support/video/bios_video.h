@@ -17,6 +17,9 @@ struct ScreenPosition {
 ScreenPosition VIDGETLOC();
 void VIDSETLOC(int row, int column);
 
+/// The position with the cursor's row or column in place of `at_cursor`.
+ScreenPosition resolve_position(int row, int column);
+
 constexpr int monochrome_video_mode = 7;
 
 int VIDGETMODE();
@@ -38,6 +41,7 @@ void VIDSCROLL(int lines);
 void VIDCLS();
 
 /// Blanks, in the current style: a whole row; the rest of the cursor's row; the rest of the screen.
+/// The cursor is left on the first cell that was cleared.
 void VIDCLRLINE(int row);
 void VIDCLREOL();
 void VIDCLREOS();

@@ -124,6 +124,10 @@ void transcribe_message(std::string_view text) {
     transcript->end_line();
 }
 
+void end_transcript_line() {
+    transcript->end_line();
+}
+
 void write_standard_output(std::string_view text) {
     for (const char character : text)
         services::teletype(static_cast<std::uint8_t>(character));

@@ -101,6 +101,19 @@ std::vector<DirectoryEntry> find_files(std::string_view specification, std::uint
     return entries;
 }
 
+bool is_regular_file(std::string_view path) {
+    const Result<std::string> host = detail::host_path(path);
+    struct stat status{};
+    return host && stat(host->c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+DosError check_replaceable(std::string_view path) {
+    const Result<std::string> host = detail::host_path(path);
+    if (!host || access(host->c_str(), F_OK) != 0)
+        return host.error();
+    return is_regular_file(path) && access(host->c_str(), W_OK) == 0 ? DosError::none : DosError::access_denied;
+}
+
 std::string real_path(std::string_view path) {
     const Result<std::string> host = detail::host_path(path);
     if (!host)

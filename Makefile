@@ -1,0 +1,41 @@
+# The front door to the CMake build.
+
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src data tests bench -name '*.h' -o -name '*.cpp')
+
+.PHONY: all demo test bench install format check-format clean
+
+all:
+	@scripts/install-packages build
+	@cmake --preset release --log-level=WARNING >/dev/null
+	@ln -sf build/release/compile_commands.json .
+	cmake --build --preset release -j $(JOBS)
+
+demo: all
+	@examples/demo.sh build/bin build/demo
+
+test:
+	@scripts/install-packages test
+	@cmake --preset test --log-level=WARNING >/dev/null
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
+
+# CASES=word runs only the benchmarks whose name holds the word.
+bench: all
+	cmake --build --preset release -j $(JOBS) --target bench
+	@build/release/bench/bench build/bin build/bench $(CASES)
+
+install: all
+	cmake --install build/release --prefix "$(PREFIX)"
+
+format:
+	@scripts/install-packages lint
+	@clang-format-19 -i $(SOURCES)
+
+check-format:
+	@scripts/install-packages lint
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build compile_commands.json

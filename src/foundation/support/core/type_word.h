@@ -22,6 +22,7 @@ enum class ObjectType : std::uint16_t {
     line = 0x7EEC,
     box = 0x7EED,
     arc = 0x7EEE,
+    circle = 0x7EEF,
     pad = 0x7EFD,
     trace = 0x7EFE,
     pick_list = 0x7F02,

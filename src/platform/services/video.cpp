@@ -43,12 +43,17 @@ struct Area {
 /// Moves the area's rows up, or down for a negative count; 0 clears it.
 void scroll(const Area& area, int lines, Cell blank) {
     auto& rows = screen().rows;
+    const int width = area.right - area.left + 1;
+    if (width <= 0)
+        return;
     for (int step = 0; step <= area.bottom - area.top; ++step) {
         const int row = lines >= 0 ? area.top + step : area.bottom - step;
         const int source = row + lines;
         const bool has_source = lines != 0 && source >= area.top && source <= area.bottom;
-        for (int column = area.left; column <= area.right; ++column)
-            rows[row][column] = has_source ? rows[source][column] : blank;
+        if (has_source)
+            std::copy_n(&rows[source][area.left], width, &rows[row][area.left]);
+        else
+            std::fill_n(&rows[row][area.left], width, blank);
     }
 }
 

@@ -20,6 +20,10 @@ DateTime local_time() {
     return *date_shift == 0 ? now : detail::from_hundredths(detail::to_hundredths(now) + *date_shift);
 }
 
+std::int64_t steady_hundredths() {
+    return machine().milliseconds() / detail::milliseconds_per_hundredth;
+}
+
 bool set_date(int year, int month, int day) {
     if (year < first_dos_year || year > last_settable_year || !detail::is_valid_date(year, month, day))
         return false;

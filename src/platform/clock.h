@@ -20,6 +20,9 @@ struct DateTime {
 
 DateTime local_time();
 
+/// Hundredths of a second since some fixed moment, for time-outs. No change of the date or the time moves it.
+std::int64_t steady_hundredths();
+
 /// Changes the date for this process alone. False, and no change, for a date that DOS refuses.
 bool set_date(int year, int month, int day);
 

@@ -4,7 +4,6 @@
 #include "foundation/support/system/gate.h"
 #include "foundation/support/time/clock.h"
 #include "platform/clock.h"
-#include "platform/steady_clock.h"
 
 #include <algorithm>
 

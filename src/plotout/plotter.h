@@ -105,7 +105,7 @@ private:
     void move_raw(Point to);
     void draw_raw(Point to);
     void out_point(Point p);
-    void show_point_count(int interval);
+    void show_point_count() { console.show_point_count(device.point_count); }
 
     bool driver_can_draw(const PlotArc& arc) const;
     void plot_arc_drv(const PlotArc& arc);
@@ -113,6 +113,7 @@ private:
     void photo_round_pad(int diameter, Point centre, int excess);
     void pen_round_pad(int diameter, Point centre, int colour, int excess);
     void paint_rings(Point centre, int radius, int step);
+    void move_for_flash(Point centre);
 
     void write_driver_text(Point position, const TextFormat& format, std::string_view text);
     void write_stroke_text(Point position, const TextFormat& format, std::string_view text, int extra_height);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/geom/point.h"
+#include "foundation/support/core/type_word.h"
 
 #include <cstddef>
 #include <span>
@@ -106,6 +107,8 @@ public:
 private:
     void require_chain(const char* complaint);
     void new_link(const chain_link& link);
+    void append(const chain_link& link);
+    [[noreturn]] void fail(int code, const char* text);
 
     void fill_passes();
     void outline_passes();
@@ -114,15 +117,17 @@ private:
     void left_pass();
     void right_corner(std::size_t index);
     void left_corner(std::size_t index);
-    void round_corner(std::size_t index, Side hand);
+    void enter_link(std::size_t index);
+    void find_offset(std::size_t index, Side hand);
+    void turn_corner(std::size_t index, Side hand);
     void offset_arc(const chain_link& arc, Side hand, Point end);
     bool breaks_outline(std::size_t index, Side hand) const;
     Point beside(Point vertex, Angle direction, Side hand) const;
 
+    TypeWord type_word_{ObjectType::contour};
     Plotter& plot_;
     std::vector<chain_link> links_;
     ChainWidths widths_;
-    int fill_step_ = 1;
     int pass_offset_ = 0;
     bool continued_ = false;
 };

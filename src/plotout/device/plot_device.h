@@ -90,7 +90,10 @@ struct plot_device {
     int mils_to_units(int mils) const;
 
     /// Reflects about the middle of the board when the job is mirrored.
-    int mirror_x(int x) const { return mirror ? std::max(2 * margin_x + board_w - x, 0) : x; }
+    int reflect_x(int x) const { return mirror ? 2 * margin_x + board_w - x : x; }
+
+    /// The same, but what is reflected off the sheet stays on its edge.
+    int mirror_x(int x) const { return mirror ? std::max(reflect_x(x), 0) : x; }
     Point mirrored(Point p) const { return {mirror_x(p.x), p.y}; }
 
     /// A point of the plot as the driver gets it.

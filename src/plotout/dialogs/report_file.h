@@ -7,6 +7,7 @@
 #include "plotout/tools/aperture_table.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quastell::plotout {
@@ -33,6 +34,7 @@ private:
     Dialogs& dialogs_;
     CalendarTime program_start_;
     std::optional<OutputFile> file_;
+    std::string last_opened_;
 };
 
 } // namespace quastell::plotout

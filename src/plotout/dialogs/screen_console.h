@@ -24,6 +24,14 @@ private:
     Dialogs& dialogs_;
 };
 
+// How the library's lists and pop-up menus look, and where they appear.
+constexpr ScreenPosition list_position = {3, 3};
+constexpr int list_style = 6;
+constexpr int popup_item_style = 4;
+
+/// Long enough to see a message go by, in hundredths of a second.
+constexpr int half_a_second = 50;
+
 /// The tone that calls the user to a question or a fault.
 void sound_attention();
 

@@ -13,7 +13,6 @@
 #include "plotout/printer/port.h"
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -75,8 +74,9 @@ public:
 
 private:
     std::span<std::uint8_t> prt_info();
+    bool agree_on_geometry(PageSize size);
     bool hand_over_buffers();
-    std::optional<std::size_t> line_buffer_size();
+    bool allocate(MemoryBlock& block, std::size_t size);
     bool send(drivers::PrinterOperation operation, int pass = 0);
     BandResult next_strip();
     Point to_dots(Point p) const;

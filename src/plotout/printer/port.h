@@ -54,7 +54,7 @@ private:
     bool lpt_send(std::span<const std::uint8_t> bytes);
     bool lpt_await_turn();
     bool lpt_wait_ready(int status);
-    bool lpt_wait_while_busy();
+    bool fail_to_send();
     bool fail();
 
     plot_device& device_;

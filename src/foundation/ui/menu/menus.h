@@ -95,7 +95,7 @@ private:
     ActionHook post_action_;
     MenuActionHook action_hook_;
     ActionHook post_hook_;
-    LeaveHook* pending_leave_ = nullptr;
+    LeaveHook handlers_leave_hook_;
     std::vector<int> path_;
     bool typing_ahead_ = false;
     int type_ahead_wait_ = 100;

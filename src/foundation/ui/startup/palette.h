@@ -1,6 +1,7 @@
 // The colours of the menu programs, and what each style slot is for.
 #pragma once
 
+#include "foundation/support/video/bios_video.h"
 #include "foundation/support/video/styles.h"
 
 namespace quastell {
@@ -11,6 +12,9 @@ constexpr int menu_style = 4;
 constexpr int list_style = 6; ///< lists, and the borders of menus
 constexpr int backdrop_style = 7;
 constexpr int plain_style = 8; ///< grey on black in every palette
+
+/// Where menus and lists open.
+constexpr ScreenPosition menu_position{3, 3};
 
 enum class Palette {
     standard,

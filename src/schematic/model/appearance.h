@@ -1,0 +1,65 @@
+// What decides how much room the texts of a sheet take: the font's cell, narrow lettering, and which texts are plotted.
+#pragma once
+
+#include "foundation/font/stroke_font.h"
+#include "foundation/geom/point.h"
+#include "schematic/model/anchor.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace quastell::schematic {
+
+struct AttributeView;
+enum class Visibility : std::uint8_t;
+
+/// The values are bit numbers, in the order of the switches in SCAVO.SET.
+enum class PlotOption {
+    refdes,
+    device,
+    pin_numbers,
+    component_attributes,
+    symbol_box,
+    comments,
+    attributes,
+    invisible_attributes,
+    grid,
+};
+
+/// At first everything is plotted but symbol boxes, invisible attributes and the grid.
+class plot_options {
+public:
+    constexpr bool has(PlotOption option) const { return (bits_ & bit(option)) != 0; }
+    constexpr void set(PlotOption option, bool on) { bits_ = on ? bits_ | bit(option) : bits_ & ~bit(option); }
+
+private:
+    static constexpr int bit(PlotOption option) { return 1 << static_cast<int>(option); }
+
+    int bits_ = bit(PlotOption::refdes) | bit(PlotOption::device) | bit(PlotOption::pin_numbers) |
+                bit(PlotOption::component_attributes) | bit(PlotOption::comments) | bit(PlotOption::attributes);
+};
+
+struct Appearance {
+    glyph_cell cell;
+    bool narrow = false;
+    plot_options options;
+    /// When set, `attr_box` asks this in place of `attr_text_box`.
+    std::function<Box(const AttributeView&, Visibility)> attr_box_fn;
+
+    /// How a text of that size is set.
+    Lettering lettering(int size, Angle angle, Anchor anchor) const {
+        return {.advance = narrow ? size * 9 / 14 : size, .height = size, .angle = angle, .justification = anchor};
+    }
+};
+
+/// The box of an attribute or a text item keeps this far from its text.
+inline constexpr int text_clearance = 3;
+
+enum class TextMargin { tight, framed };
+
+/// The room for a text in whole character cells, descenders included. `framed` adds a border for a box around it.
+Box text_extent_box(std::string_view text, Point position, const Lettering& lettering, const glyph_cell& cell,
+                    TextMargin margin);
+
+} // namespace quastell::schematic

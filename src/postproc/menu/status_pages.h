@@ -1,0 +1,13 @@
+// What the status window shows.
+#pragma once
+
+#include "postproc/session.h"
+
+namespace quastell::nemet {
+
+void main_status_painter(Session& session);
+
+/// While the plot list is being edited.
+void plot_list_painter(Session& session);
+
+} // namespace quastell::nemet

@@ -1,0 +1,54 @@
+#include "postproc/run/run.h"
+
+#include "plotout/console/run_steps.h"
+
+namespace quastell::nemet {
+namespace {
+
+// Artwork has its registration crosses in the left margin.
+constexpr Point artwork_margins{900, 500};
+constexpr Point documentation_margins{500, 500};
+
+} // namespace
+
+Run::Run(Session& owner, const RunKind& run_kind)
+    : session(owner),
+      bench(owner.bench),
+      plot(bench.plot),
+      device(plot.device),
+      tech(owner.design.tech()),
+      kind(run_kind),
+      style(owner.definition.style(kind.artwork), device),
+      names(bench, kind.output, kind.mode == JobMode::drill_targets ? first_target_number : 0) {
+    plotout::reset_run(bench);
+    device.set_arc_chord();
+    plot.tools.pens = style.pens;
+    job_setup({});
+    session.design.rewind_sections();
+}
+
+void Run::job_setup(const plot_job& next) {
+    job = next;
+    device.mirror = job.has(JobOption::mirror);
+    device.oversize_on = job.has(JobOption::oversize);
+    device.job_oversize = job.oversize;
+    device.job_pen_excess = job.pen_excess;
+}
+
+bool Run::check_plot_size() {
+    return plotout::lay_out_plot(bench, board_size(), kind.artwork ? artwork_margins : documentation_margins);
+}
+
+Point Run::board_size() const {
+    const plotout::PlotFileHeader& header = session.design.header();
+    return turns_points() ? Point{header.height, header.width} : Point{header.width, header.height};
+}
+
+bool Run::may_go_on() {
+    if (halted())
+        return false;
+    disk_full = bench.output_disk_full();
+    return !disk_full && !bench.dialogs.check_abort();
+}
+
+} // namespace quastell::nemet

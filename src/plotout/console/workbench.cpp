@@ -9,7 +9,6 @@
 #include "foundation/support/time/clock.h"
 #include "foundation/support/video/display.h"
 #include "foundation/ui/dialogs/file_chooser.h"
-#include "foundation/ui/startup/backdrop.h"
 #include "foundation/ui/window/screen_gate.h"
 #include "messages/plotting.h"
 #include "plotout/dialogs/port_choice.h"
@@ -104,14 +103,14 @@ void Workbench::load_font() {
         refuse_to_start("\n\rFontfile %s is not a stroke font!!", setup.font_file);
 }
 
-void Workbench::open_screen(std::string_view program_name, StatusPainter painter) {
+void Workbench::open_screen(LogoColumns logo, StatusPainter painter) {
     if (!screen_) {
         screen_.emplace(MenuScreenOptions{.monochrome = setup.monochrome, .pointer_driver = setup.pointer_driver});
         windows_.emplace(std::move(painter));
         info.window = windows_->information();
     }
     check_drivers();
-    draw_logo_screen(program_name);
+    draw_logo_screen(logo);
     redraw_status();
 }
 

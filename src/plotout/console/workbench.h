@@ -7,6 +7,7 @@
 #include "foundation/support/core/function_ref.h"
 #include "foundation/ui/dialogs/dialogs.h"
 #include "foundation/ui/menu/menus.h"
+#include "foundation/ui/startup/backdrop.h"
 #include "foundation/ui/startup/menu_screen.h"
 #include "foundation/ui/startup/plot_windows.h"
 #include "plotout/console/plot_output.h"
@@ -97,7 +98,7 @@ public:
     void load_font();
 
     /// Takes the screen over, unless that has been done, checks the drivers and shows the logo and the status.
-    void open_screen(std::string_view program_name, StatusPainter painter);
+    void open_screen(LogoColumns logo, StatusPainter painter);
 
     /// Lets the user choose other plot files until `open` succeeds with `design_name`.
     void open_first_design(std::string_view extension, FunctionRef<bool()> open);

@@ -1,6 +1,7 @@
 // compile_data <kind> <source> <output> [<namespace>]: makes one shipped file, or one header, from its source.
 
 #include "compiler/driver.h"
+#include "compiler/font.h"
 #include "compiler/messages.h"
 #include "compiler/source.h"
 #include "compiler/text.h"
@@ -18,9 +19,7 @@ struct Kind {
 };
 
 constexpr Kind kinds[] = {
-    {"copy", read_file},
-    {"driver", compile_driver},
-    {"messages", compile_messages},
+    {"copy", read_file},    {"driver", compile_driver}, {"font", compile_font}, {"messages", compile_messages},
     {"text", compile_text},
 };
 

@@ -55,7 +55,10 @@ std::string SourceLine::word() {
 }
 
 int SourceLine::number(int low, int high) {
-    const std::string digits = word();
+    return number(word(), low, high);
+}
+
+int SourceLine::number(const std::string& digits, int low, int high) const {
     const auto value = whole_number(digits, 10);
     if (!value || *value < low || *value > high)
         fail("'" + digits + "' is not a number from " + std::to_string(low) + " to " + std::to_string(high));

@@ -29,6 +29,8 @@ public:
     /// A run of characters up to white space or '='; an '=' is a word of its own.
     std::string word();
     int number(int low, int high);
+    /// The same for digits that were taken from the line before.
+    int number(const std::string& digits, int low, int high) const;
 
     /// A text in double quotes. \" and \xHH are resolved; other backslash pairs are left for the caller to judge.
     std::string quoted();

@@ -1,5 +1,7 @@
 #include "platform/detail/code_page.h"
 
+#include "platform/glyphs.h"
+
 namespace quastell::platform::detail {
 namespace {
 
@@ -12,14 +14,6 @@ constexpr std::u16string_view upper_glyphs = u"ÇüéâäàåçêëèïîìÄÅ�
 
 constexpr std::uint8_t delete_character = 0x7F;
 constexpr std::uint8_t first_upper_character = 0x80;
-
-char32_t glyph_of(std::uint8_t character) {
-    if (character < control_glyphs.size())
-        return control_glyphs[character];
-    if (character >= first_upper_character)
-        return upper_glyphs[character - first_upper_character];
-    return character == delete_character ? delete_glyph : character;
-}
 
 char continuation(char32_t bits) {
     return static_cast<char>(0x80 | (bits & 0x3F));
@@ -76,3 +70,16 @@ std::size_t printable_utf8_prefix(std::string_view text) {
 }
 
 } // namespace quastell::platform::detail
+
+namespace quastell::platform {
+
+char32_t glyph_of(std::uint8_t character) {
+    using namespace detail;
+    if (character < control_glyphs.size())
+        return control_glyphs[character];
+    if (character >= first_upper_character)
+        return upper_glyphs[character - first_upper_character];
+    return character == delete_character ? delete_glyph : character;
+}
+
+} // namespace quastell::platform

@@ -1,0 +1,12 @@
+// Stroke font sources (docs/formats/font-source.md).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace quastell::data {
+
+/// The bytes of the font file: the table of offsets, the glyphs and the three cell bytes.
+std::string compile_font(const std::filesystem::path& source);
+
+} // namespace quastell::data

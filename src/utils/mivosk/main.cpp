@@ -1,0 +1,6 @@
+#include "utils/mivosk/mivosk.h"
+
+int main(int argc, char** argv) {
+    using namespace quastell;
+    return platform::run_program(argc, argv, platform::Display::lines, mivosk::run);
+}

@@ -118,7 +118,6 @@ void Plotter::plot_reset() {
         return;
     }
     last_ = {};
-    rests_at_last_ = false;
     // A DXF file goes on with the next job, and its driver has an entity to finish.
     device.pen_down = pen_was_down && device.has_dxf;
     if (device.photoplot)
@@ -130,10 +129,10 @@ void Plotter::move_raw(Point to) {
     const bool is_pen_plot = !device.photoplot && !device.has_dxf && !device.printer_mode;
     if (device.pen_down)
         pen_up_any();
-    else if (is_pen_plot && rests_at_last_ && target == last_)
+    else if (is_pen_plot && device.rests_at_last_draw && target == last_)
         return;
     out_point(target);
-    rests_at_last_ = target == last_;
+    device.rests_at_last_draw = target == last_;
 }
 
 void Plotter::draw_raw(Point to) {
@@ -141,7 +140,7 @@ void Plotter::draw_raw(Point to) {
         pen_down_any();
     last_ = onto_sheet(to);
     out_point(last_);
-    rests_at_last_ = true;
+    device.rests_at_last_draw = true;
 }
 
 void Plotter::out_point(Point p) {
@@ -177,7 +176,7 @@ void Plotter::plot_arc_drv(const PlotArc& arc) {
                     .sweep = device.mirror ? -arc.sweep : arc.sweep,
                     .step = step,
                     .chord = std::max(chord, shortest_chord)});
-    rests_at_last_ = false;
+    device.rests_at_last_draw = false;
 }
 
 } // namespace quastell::plotout

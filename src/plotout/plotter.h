@@ -121,7 +121,6 @@ private:
 
     const stroke_font& font_;
     Point last_;                     ///< the end of the last draw, after mirroring
-    bool rests_at_last_ = false;     ///< the device's pen has not left that point since
     std::optional<Point> chain_end_; ///< of the last `chain_segment`
 };
 

@@ -81,7 +81,7 @@ void Plotter::write_driver_text(Point position, const TextFormat& format, std::s
     const int pen = plot_pen(last_colour, format.stroke);
     move_raw(position);
     driver.drv_text(without_marks(text), lettering.advance, lettering.height, lettering.angle);
-    rests_at_last_ = false;
+    device.rests_at_last_draw = false;
     if (text.find(overline_mark) != std::string_view::npos)
         draw_strokes(pen, [&](StrokeCallback stroke) { font_.stroke_overlines(text, position, lettering, stroke); });
 }

@@ -10,13 +10,12 @@ namespace quastell::plotout {
 void contour::plot_chain(bool fill) {
     if (!has_length())
         return;
-    right_pass();
-    if (pass_offset_ != 0) {
-        if (fill)
-            fill_passes();
-        else
-            outline_passes();
-    }
+    if (pass_offset_ == 0)
+        centre_line();
+    else if (fill)
+        fill_passes();
+    else
+        outline_passes();
     free_chain();
 }
 
@@ -43,6 +42,12 @@ void contour::reach_last_link() {
 
 void contour::fill_passes() {
     const int fill_step = plot_.device.fill_step(widths_.pen_size);
+    // Inside an acute corner the mitres of two passes lie so far apart that the pen would leave a slit between them.
+    constexpr Angle sharpest_mitre = degrees(120);
+    for (chain_link& link : links_)
+        link.sharp = link.sharp || magnitude(link.turn) > sharpest_mitre;
+
+    right_pass();
     while (pass_offset_ != 0 && !plot_.console.check_abort()) {
         left_pass();
         const int last_offset = pass_offset_;
@@ -54,6 +59,7 @@ void contour::fill_passes() {
 }
 
 void contour::outline_passes() {
+    right_pass();
     if (plot_.console.check_abort())
         return;
     left_pass();

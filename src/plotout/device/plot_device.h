@@ -75,6 +75,7 @@ struct plot_device {
 
     // Where the pen stands; the library keeps these.
     bool pen_down = false;
+    bool rests_at_last_draw = false; ///< the pen is known to stand where the last line ended
     int cur_pen_width = 0;
     int pen_colour = 0;
     std::string layer_name;

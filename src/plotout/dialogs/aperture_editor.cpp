@@ -7,7 +7,7 @@
 #include "foundation/ui/widgets/choosers.h"
 #include "foundation/ui/widgets/pick_list.h"
 #include "foundation/ui/widgets/popup.h"
-#include "plotout/dialogs/messages.h"
+#include "messages/plotting.h"
 #include "plotout/dialogs/screen_console.h"
 
 #include <algorithm>
@@ -40,11 +40,11 @@ int scrolled_to(int first_shown, int row) {
 } // namespace
 
 MenuResult ApertureEditor::aper_edit() {
-    return pick_rows("    Change", message::pick_aperture_to_change, &ApertureEditor::change_row);
+    return pick_rows("    Change", msg::pick_aperture_to_change, &ApertureEditor::change_row);
 }
 
 MenuResult ApertureEditor::aper_del() {
-    return pick_rows("    Delete", message::pick_aperture_to_delete, &ApertureEditor::delete_row);
+    return pick_rows("    Delete", msg::pick_aperture_to_delete, &ApertureEditor::delete_row);
 }
 
 MenuResult ApertureEditor::aper_ins() {
@@ -102,7 +102,7 @@ std::size_t ApertureEditor::delete_row(std::size_t row) {
 std::optional<aperture> ApertureEditor::aper_edit_dialog(aperture proposal, std::optional<int> own_d_code) {
     const std::optional<int> d_code = ask_d_code(proposal.d_code, own_d_code);
     if (!d_code ||
-        dialogs_.ask_int(message::ask_aperture_size, 0, largest_aperture_mils, proposal.mils) == DialogResult::escape)
+        dialogs_.ask_int(msg::ask_aperture_size, 0, largest_aperture_mils, proposal.mils) == DialogResult::escape)
         return std::nullopt;
     const std::optional<ApertureUse> use = ask_use();
     if (!use)
@@ -114,11 +114,11 @@ std::optional<aperture> ApertureEditor::aper_edit_dialog(aperture proposal, std:
 std::optional<int> ApertureEditor::ask_d_code(int proposal, std::optional<int> own_d_code) {
     for (;;) {
         int d_code = proposal;
-        if (dialogs_.ask_int(message::ask_d_code, first_d_code, last_d_code, d_code) == DialogResult::escape)
+        if (dialogs_.ask_int(msg::ask_d_code, first_d_code, last_d_code, d_code) == DialogResult::escape)
             return std::nullopt;
         if (d_code == own_d_code || !table_.has(d_code))
             return d_code;
-        dialogs_.show_msg(message::ask_replace_aperture);
+        dialogs_.show_msg(msg::ask_replace_aperture);
         sound_attention();
         if (yes_no_box(false).confirmed())
             return d_code;
@@ -127,9 +127,9 @@ std::optional<int> ApertureEditor::ask_d_code(int proposal, std::optional<int> o
 
 std::optional<ApertureUse> ApertureEditor::ask_use() {
     constexpr ApertureUse uses[] = {ApertureUse::general, ApertureUse::draw, ApertureUse::flash};
-    const std::string items[] = {dialogs_.msg_get(message::use_general), dialogs_.msg_get(message::use_draw),
-                                 dialogs_.msg_get(message::use_flash)};
-    dialogs_.show_msg(message::ask_aperture_use);
+    const std::string items[] = {dialogs_.msg_get(msg::use_general), dialogs_.msg_get(msg::use_draw),
+                                 dialogs_.msg_get(msg::use_flash)};
+    dialogs_.show_msg(msg::ask_aperture_use);
     PUM popup = PUMIST(list_position, popup_item_style, list_style);
     const Pick pick = PUMEDIT(popup, 0, items);
     if (pick.result == DialogResult::escape)
@@ -161,7 +161,7 @@ int ApertureEditor::next_free_d_code(int after) const {
 bool ApertureEditor::require_apertures() {
     if (!table_.empty())
         return true;
-    dialogs_.show_msg(message::no_apertures);
+    dialogs_.show_msg(msg::no_apertures);
     sound_attention();
     return false;
 }

@@ -7,8 +7,8 @@
 #include "foundation/support/text/format.h"
 #include "foundation/ui/dialogs/file_chooser.h"
 #include "foundation/ui/widgets/choosers.h"
+#include "messages/plotting.h"
 #include "plotout/dialogs/aperture_editor.h"
-#include "plotout/dialogs/messages.h"
 #include "plotout/dialogs/screen_console.h"
 
 namespace quastell::plotout {
@@ -26,12 +26,12 @@ bool ApertureEditor::read_aper_file() {
     file_read_ = false;
     const std::unique_ptr<scanner> file = scan_open_mode(file_name, FileMode::binary);
     if (!file) {
-        report_file_fault(nullptr, STRFMT("%s: APERTURE.DAT. ", dialogs_.msg_get(message::file_not_found)));
+        report_file_fault(nullptr, STRFMT("%s: APERTURE.DAT. ", dialogs_.msg_get(msg::file_not_found)));
         return false;
     }
     const ApertureFault fault = table_.read(*file);
     if (fault != ApertureFault::none) {
-        const int complaint = fault == ApertureFault::bad_use ? message::bad_aperture_use : message::bad_aperture_line;
+        const int complaint = fault == ApertureFault::bad_use ? msg::bad_aperture_use : msg::bad_aperture_line;
         report_file_fault(file.get(), dialogs_.msg_get(complaint));
         return false;
     }
@@ -45,7 +45,7 @@ DialogResult ApertureEditor::aper_file_ask() {
     if (file_name.empty())
         return choose_aperture_file();
 
-    show_text(STRFMT("%s '%s'?", dialogs_.msg_get(message::ask_keep_aperture_file), file_name));
+    show_text(STRFMT("%s '%s'?", dialogs_.msg_get(msg::ask_keep_aperture_file), file_name));
     const YesNo keep = yes_no_box(true);
     msg_line_clear();
     if (keep.result == DialogResult::escape)
@@ -56,7 +56,7 @@ DialogResult ApertureEditor::aper_file_ask() {
 bool ApertureEditor::write_aper_file() {
     file_name = set_extension(file_name, ".APR");
     if (disk_full(file_name)) {
-        dialogs_.error_box(message::disk_full);
+        dialogs_.error_box(msg::disk_full);
         sound_attention();
         return false;
     }
@@ -65,7 +65,7 @@ bool ApertureEditor::write_aper_file() {
         table_.write(file->output());
     if (file && file->commit() == ReplaceResult::replaced)
         return true;
-    report_file_fault(nullptr, STRFMT("%s: %s", dialogs_.msg_get(message::cannot_create), file_name));
+    report_file_fault(nullptr, STRFMT("%s: %s", dialogs_.msg_get(msg::cannot_create), file_name));
     return false;
 }
 
@@ -89,7 +89,7 @@ MenuResult ApertureEditor::aper_to() {
     if (!require_apertures())
         return MenuResult::stay;
     std::string name = file_name;
-    if (dialogs_.ask_text(message::ask_file_name, name) != DialogResult::enter || STRTRIMR(name).empty())
+    if (dialogs_.ask_text(msg::ask_file_name, name) != DialogResult::enter || STRTRIMR(name).empty())
         return MenuResult::stay;
     std::swap(file_name, name);
     if (!write_aper_file())
@@ -98,18 +98,18 @@ MenuResult ApertureEditor::aper_to() {
 }
 
 DialogResult ApertureEditor::choose_aperture_file() {
-    dialogs_.show_msg(message::choose_aperture_file);
+    dialogs_.show_msg(msg::choose_aperture_file);
     const FilePick pick = file_pick("*.APR");
     msg_line_clear();
     if (pick.result == DialogResult::nothing_to_choose) {
-        dialogs_.error_box(message::no_aperture_files);
+        dialogs_.error_box(msg::no_aperture_files);
         return pick.result;
     }
     if (pick.result != DialogResult::enter)
         return DialogResult::escape;
 
     file_name = pick.name;
-    show_text(STRFMT("%s '%s'", dialogs_.msg_get(message::reading_aperture_file), file_name));
+    show_text(STRFMT("%s '%s'", dialogs_.msg_get(msg::reading_aperture_file), file_name));
     const bool read = read_aper_file();
     if (!read)
         file_name.clear();

@@ -3,7 +3,7 @@
 #include "foundation/app/driver/driver_format.h"
 #include "foundation/app/file_names.h"
 #include "foundation/support/keyboard/keyboard.h"
-#include "plotout/dialogs/messages.h"
+#include "messages/plotting.h"
 #include "plotout/dialogs/screen_console.h"
 
 namespace quastell::plotout {
@@ -21,7 +21,7 @@ MenuResult DriverSelection::sel_prnt() {
 }
 
 bool DriverSelection::load_plot_driver(PlotDriver& driver, std::string_view file_name) {
-    dialogs_.show_msg(message::loading_driver);
+    dialogs_.show_msg(msg::loading_driver);
     if (!driver.drv_load(make_path(file_name, settings_.directory)))
         return false;
     KBRDYTMO(half_a_second);
@@ -30,7 +30,7 @@ bool DriverSelection::load_plot_driver(PlotDriver& driver, std::string_view file
 }
 
 MenuResult DriverSelection::choose_driver(ListedDriver& setting, char type_letter) {
-    dialogs_.show_msg(message::choose_driver);
+    dialogs_.show_msg(msg::choose_driver);
     const DriverChoice choice = chooser_.drv_choose(type_letter, settings_.directory, list_style, list_position);
     msg_line_clear();
     if (choice.result == DialogResult::enter || choice.result == DialogResult::nothing_to_choose) {
@@ -38,7 +38,7 @@ MenuResult DriverSelection::choose_driver(ListedDriver& setting, char type_lette
         redraw_status_();
     }
     if (choice.result == DialogResult::nothing_to_choose)
-        dialogs_.error_box(message::no_drivers_found);
+        dialogs_.error_box(msg::no_drivers_found);
     return MenuResult::stay;
 }
 

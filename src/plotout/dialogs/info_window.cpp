@@ -3,7 +3,7 @@
 #include "foundation/app/scanner.h"
 #include "foundation/support/keyboard/keyboard.h"
 #include "foundation/support/video/display.h"
-#include "plotout/dialogs/messages.h"
+#include "messages/plotting.h"
 #include "plotout/dialogs/screen_console.h"
 
 #include <utility>
@@ -32,7 +32,7 @@ void InfoWindow::end_info_window() {
         return;
     {
         const ActiveWindow active(window);
-        VDSPSTR("\n\r--  %s  --", dialogs_.msg_get(message::press_a_key));
+        VDSPSTR("\n\r--  %s  --", dialogs_.msg_get(msg::press_a_key));
         if (!dialogs_.no_wait()) {
             KBNEC();
             VIDCLS();

@@ -5,7 +5,7 @@
 #include "foundation/support/text/format.h"
 #include "foundation/support/video/display.h"
 #include "foundation/ui/widgets/popup.h"
-#include "plotout/dialogs/messages.h"
+#include "messages/plotting.h"
 #include "plotout/dialogs/screen_console.h"
 
 #include <string>
@@ -20,10 +20,10 @@ struct SerialOption {
 };
 
 constexpr SerialOption serial_options[] = {
-    {'B', &port_settings::set_baud, message::bad_baud_rate},
-    {'P', &port_settings::set_parity, message::bad_parity},
-    {'S', &port_settings::set_stop_bits, message::bad_stop_bits},
-    {'N', &port_settings::set_data_bits, message::bad_data_bits},
+    {'B', &port_settings::set_baud, msg::bad_baud_rate},
+    {'P', &port_settings::set_parity, msg::bad_parity},
+    {'S', &port_settings::set_stop_bits, msg::bad_stop_bits},
+    {'N', &port_settings::set_data_bits, msg::bad_data_bits},
 };
 
 /// The item of the pop-up menu that stands for the settings. Behind the file, an item's index is its port.
@@ -36,10 +36,9 @@ int current_item(const port_settings& settings) {
 } // namespace
 
 MenuResult prt_port(port_settings& settings, Dialogs& dialogs) {
-    const std::string items[] = {
-        dialogs.msg_get(message::output_to_file), "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3"};
+    const std::string items[] = {dialogs.msg_get(msg::output_to_file), "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3"};
     const int current = current_item(settings);
-    show_text(STRFMT("%s: %s", dialogs.msg_get(message::printer_port), items[current]));
+    show_text(STRFMT("%s: %s", dialogs.msg_get(msg::printer_port), items[current]));
     PUM popup = PUMIST(list_position, popup_item_style, list_style);
     if (const Pick pick = PUMEDIT(popup, current, items); pick.result == DialogResult::enter) {
         settings.to_file = pick.index == 0;

@@ -4,7 +4,7 @@
 #include "foundation/support/files/file_system.h"
 #include "foundation/support/video/display.h"
 #include "foundation/ui/widgets/choosers.h"
-#include "plotout/dialogs/messages.h"
+#include "messages/plotting.h"
 #include "plotout/dialogs/screen_console.h"
 
 namespace quastell::plotout {
@@ -20,7 +20,7 @@ OutputFile* ReportFile::open_report(std::string_view design_name) {
         return nullptr;
     }
     last_opened_ = name;
-    VDSPSTR("\n\r%s: %s", dialogs_.msg_get(append ? message::appending_report : message::writing_report), name);
+    VDSPSTR("\n\r%s: %s", dialogs_.msg_get(append ? msg::appending_report : msg::writing_report), name);
     return &*file_;
 }
 
@@ -51,7 +51,7 @@ bool ReportFile::should_append(std::string_view name) {
     if (is_ours || dialogs_.no_wait())
         return true;
     sound_attention();
-    dialogs_.show_msg(message::ask_append_report);
+    dialogs_.show_msg(msg::ask_append_report);
     YesNo answer;
     do {
         answer = yes_no_box(true);
@@ -61,7 +61,7 @@ bool ReportFile::should_append(std::string_view name) {
 }
 
 void ReportFile::report_failure(std::string_view name) {
-    VDSPSTR("\n\r %s: %s", dialogs_.msg_get(message::cannot_write_report), name);
+    VDSPSTR("\n\r %s: %s", dialogs_.msg_get(msg::cannot_write_report), name);
 }
 
 } // namespace quastell::plotout

@@ -2,8 +2,8 @@
 
 #include "foundation/support/time/timer.h"
 #include "foundation/support/video/display.h"
+#include "messages/plotting.h"
 #include "platform/machine.h"
-#include "plotout/dialogs/messages.h"
 
 namespace quastell::plotout {
 
@@ -18,30 +18,30 @@ bool ScreenConsole::check_abort() {
 }
 
 void ScreenConsole::report_no_aperture(char use, int size) {
-    VDSPSTR("\n\r %s (%c, %lu)", dialogs_.msg_get(message::no_aperture), use, size);
+    VDSPSTR("\n\r %s (%c, %lu)", dialogs_.msg_get(msg::no_aperture), use, size);
 }
 
 void ScreenConsole::report_no_pen(int colour) {
-    VDSPSTR("\n\r%s: %d", dialogs_.msg_get(message::no_pen_of_colour), colour);
+    VDSPSTR("\n\r%s: %d", dialogs_.msg_get(msg::no_pen_of_colour), colour);
 }
 
 void ScreenConsole::report_missed_joint() {
-    VDSPSTR("\r\n\n*** %s !!! ***\r\n\n", dialogs_.msg_get(message::missed_joint));
+    VDSPSTR("\r\n\n*** %s !!! ***\r\n\n", dialogs_.msg_get(msg::missed_joint));
 }
 
 void ScreenConsole::report_driver_fault(DriverFault fault) {
     switch (fault) {
     case DriverFault::not_loaded:
-        dialogs_.error_box(message::driver_not_loaded);
+        dialogs_.error_box(msg::driver_not_loaded);
         break;
     case DriverFault::none_to_query:
-        dialogs_.error_box(message::no_driver_loaded);
+        dialogs_.error_box(msg::no_driver_loaded);
         break;
     case DriverFault::no_line_buffer:
-        dialogs_.error_box(message::no_line_buffer);
+        dialogs_.error_box(msg::no_line_buffer);
         break;
     case DriverFault::no_band_memory:
-        VDSPSTR("\r\n\n%s (image buffer)\r\n\n", dialogs_.msg_get(message::out_of_memory));
+        VDSPSTR("\r\n\n%s (image buffer)\r\n\n", dialogs_.msg_get(msg::out_of_memory));
         break;
     case DriverFault::no_band_image:
         VDSPSTR("\n\rPrinter driver not OK. No driver buffer");
@@ -63,7 +63,7 @@ void ScreenConsole::report_printer_trouble(bool out_of_paper, bool io_error) {
 bool ScreenConsole::call_for_help() {
     if (dialogs_.no_wait() || !platform::machine().is_watched())
         return false;
-    VDSPSTR("\n\r%s\n\r", dialogs_.msg_get(message::see_to_printer));
+    VDSPSTR("\n\r%s\n\r", dialogs_.msg_get(msg::see_to_printer));
     return true;
 }
 

@@ -86,6 +86,7 @@ void PlotDriver::drv_unload() {
 
 bool PlotDriver::drv_query() {
     device_.pen_down = false;
+    device_.rests_at_last_draw = false;
     tool_ = no_tool;
     out_ = {};
     force_point_ = true;

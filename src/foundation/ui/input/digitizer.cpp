@@ -31,7 +31,8 @@ struct Digitizer {
     int grid_step = 1;
     Point grid_origin;
     Mode mode = Mode::tracking;
-    int scroll_reference = 0;
+    int scroll_reference = 0; ///< the y up to which keys have been typed
+    int scroll_target = 0;    ///< the y of the device
     Point kept_device_position;
     int last_buttons = 0;
     PositionCallback callback;
@@ -46,7 +47,7 @@ Point device_position() {
 void centre_device() {
     const DigitizerArea& area = digitizer->area;
     pointer_set({area.width / 2, area.height / 2});
-    digitizer->scroll_reference = area.height / 2;
+    digitizer->scroll_target = digitizer->scroll_reference = area.height / 2;
 }
 
 /// A relative device knows no edges of its own.
@@ -58,27 +59,23 @@ Point keep_within_area(Point device) {
     return inside;
 }
 
-void scroll_toward(int y, int step) {
-    int& reference = digitizer->scroll_reference;
-    if (y + step < reference) {
-        KBUNGET(key_down);
-        reference -= step;
-    } else if (y - step > reference) {
-        KBUNGET(key_up);
-        reference += step;
-    }
+void aim_scrolling(int y, bool stopped_at_top) {
+    digitizer->scroll_target = y;
+    if (!pointer_absolute() && (stopped_at_top || y < 1))
+        centre_device();
+    else if (pointer_absolute() && std::abs(y - digitizer->scroll_reference) > tablet_leap)
+        digitizer->scroll_reference = y;
 }
 
-void scroll(int y, bool stopped_at_top) {
-    if (pointer_absolute()) {
-        if (std::abs(y - digitizer->scroll_reference) > tablet_leap)
-            digitizer->scroll_reference = y;
-        scroll_toward(y, tablet_scroll_step);
-    } else if (stopped_at_top || y < 1) {
-        centre_device();
-    } else {
-        scroll_toward(y, mouse_scroll_step);
-    }
+/// One key a poll, until the keys have caught up with the device. Were they left for the next movement, a click would
+/// first move the bar and then choose.
+KBCODE next_scroll_key() {
+    const int step = pointer_absolute() ? tablet_scroll_step : mouse_scroll_step;
+    const int travel = digitizer->scroll_target - digitizer->scroll_reference;
+    if (digitizer->mode != Mode::scrolling || std::abs(travel) <= step)
+        return no_key;
+    digitizer->scroll_reference += travel > 0 ? step : -step;
+    return travel > 0 ? key_up : key_down;
 }
 
 int in_drawing(int device, int extent, int offset) {
@@ -91,19 +88,26 @@ void follow_device(Point reported) {
     const DigitizerArea& area = digitizer->area;
     const Point device = keep_within_area(reported);
     if (digitizer->mode == Mode::scrolling)
-        scroll(device.y, device.y != reported.y);
+        aim_scrolling(device.y, device.y != reported.y);
     else if (digitizer->mode == Mode::tracking)
         digitizer->position = dig_snap(
             {in_drawing(device.x, area.width, area.offset.x), in_drawing(device.y, area.height, area.offset.y)});
 }
 
-/// The keyboard has room for one key put back, so a button waits its turn behind any key.
-void type_button_key() {
+KBCODE next_button_key() {
+    const std::optional<int> buttons = input_next_buttons();
+    if (!buttons || *buttons == std::exchange(digitizer->last_buttons, *buttons))
+        return no_key;
+    return button_keys[*buttons >= 0 && to_size(*buttons) < std::size(button_keys) ? *buttons : 1];
+}
+
+/// The keyboard has room for one key put back, so the pointer waits its turn behind any key.
+void type_next_key() {
     if (KBBIOSHIT())
         return;
-    const std::optional<int> buttons = input_next_buttons();
-    if (buttons && *buttons != std::exchange(digitizer->last_buttons, *buttons) && *buttons != 0)
-        KBUNGET(button_keys[*buttons > 0 && to_size(*buttons) < std::size(button_keys) ? *buttons : 1]);
+    const KBCODE scroll_key = next_scroll_key();
+    if (const KBCODE key = scroll_key != no_key ? scroll_key : next_button_key(); key != no_key)
+        KBUNGET(key);
 }
 
 int snapped(int coordinate, int origin) {
@@ -190,7 +194,7 @@ void dig_set_callback(PositionCallback callback) {
 int dig_poll() {
     if (const std::optional<PointerState> pointer = input_pointer_changed())
         follow_device(pointer->position);
-    type_button_key();
+    type_next_key();
     return digitizer->callback ? digitizer->callback(digitizer->position) : 0;
 }
 

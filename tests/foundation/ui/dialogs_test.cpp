@@ -104,6 +104,17 @@ TEST_F(Dialog, AnAlertEndsARunAndAfterAFailureOffersQuit) {
     EXPECT_THAT(machine.output(), HasSubstr("report\n***  <54>  ***\n"));
 }
 
+TEST_F(Dialog, MovingThePointerDisturbsNeitherAQuestionNorAnAlertNorWhatFollows) {
+    int value = 100;
+    machine.move_mouse(0, 80).type("50\r").move_mouse(0, -130).type("xy");
+    dialogs.ask_int(1, 10, 500, value);
+    EXPECT_EQ(value, 50);
+    dialogs.error_alert(0);
+    EXPECT_EQ(KBNEC(), 'y');
+    machine.move_mouse(0, 26);
+    EXPECT_EQ(KBNEC(), key_down);
+}
+
 TEST_F(Dialog, EscStopsARunWhenItIsConfirmed) {
     EXPECT_FALSE(dialogs.check_abort());
     machine.press("x");
@@ -188,7 +199,7 @@ TEST_F(Dialog, TheFileListFitsItsNames) {
 }
 
 TEST_F(Dialog, AFileIsChosenFromAPatternOrByName) {
-    for (const char* name : {"pcbs/a.ipf", "pcbs/b.ipf", "other/c.ipf", "other/c.rep"})
+    for (const char* name : {"pcbs/a.ipf", "pcbs/b.ipf", "other/c.ipf", "other/c.rep", "d.ipf"})
         machine.write_file(name, "");
     const struct {
         std::string current, typed;
@@ -196,6 +207,8 @@ TEST_F(Dialog, AFileIsChosenFromAPatternOrByName) {
         std::string path, extension = ".ipf";
     } cases[] = {
         {"", enter + down + enter, Result::enter, "pcbs\\b.ipf"},
+        {"x", enter + enter, Result::enter, "d.ipf"},
+        {"", "pcbs/\r\r", Result::enter, "pcbs/a.ipf"},
         {"other/x", enter + enter, Result::enter, "other/c.ipf"},
         {"", "other/*.rep\r\r", Result::enter, "other/c.rep", ".rep"},
         {"", escape + "new.plt \r", Result::enter, "pcbs\\new.plt", ".plt"},

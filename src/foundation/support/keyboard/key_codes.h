@@ -74,4 +74,9 @@ constexpr KeyGroup key_group(KBCODE key) {
     return static_cast<KeyGroup>(key >> 8);
 }
 
+/// Whether the key types a character that can be shown.
+constexpr bool is_printable(KBCODE key) {
+    return key_group(key) == KeyGroup::character && key >= key_space;
+}
+
 } // namespace quastell

@@ -11,6 +11,7 @@
 #include "foundation/ui/startup/palette.h"
 #include "platform/console.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quastell {
@@ -125,6 +126,7 @@ void Dialogs::error_alert(int code) {
     msg_line_clear();
     VDSPSTR("\n\n\r%s . . .", msg_get(dialog_message::press_a_key));
     if (!no_wait()) {
+        const ScrollPause pointer_at_rest;
         input_flush_keys();
         KBNEC();
     }

@@ -4,6 +4,8 @@
 #include "foundation/support/video/display.h"
 #include "platform/console.h"
 
+#include <algorithm>
+
 namespace quastell {
 namespace {
 

@@ -187,12 +187,23 @@ void dig_track_halt() {
     digitizer->mode = Mode::halted;
 }
 
+ScrollPause::ScrollPause() : was_scrolling_(digitizer->mode == Mode::scrolling) {
+    if (was_scrolling_)
+        dig_track_stop();
+}
+
+ScrollPause::~ScrollPause() {
+    if (was_scrolling_)
+        dig_track_start();
+}
+
 void dig_set_callback(PositionCallback callback) {
     digitizer->callback = std::move(callback);
 }
 
 int dig_poll() {
-    if (const std::optional<PointerState> pointer = input_pointer_changed())
+    // A position with a newer one queued behind it may date from before the device was last moved to the middle.
+    if (const auto pointer = input_pointer_changed(); pointer && !event_queued(EventType::pointer_position))
         follow_device(pointer->position);
     type_next_key();
     return digitizer->callback ? digitizer->callback(digitizer->position) : 0;

@@ -37,6 +37,18 @@ void dig_track_start();
 void dig_track_stop();
 void dig_track_halt();
 
+/// Leaves scroll mode for as long as it lives, so that a pointer that is merely moved types nothing.
+class ScrollPause {
+public:
+    ScrollPause();
+    ScrollPause(const ScrollPause&) = delete;
+    ScrollPause& operator=(const ScrollPause&) = delete;
+    ~ScrollPause();
+
+private:
+    bool was_scrolling_;
+};
+
 /// Receives the drawing position after every poll.
 using PositionCallback = std::function<int(Point position)>;
 void dig_set_callback(PositionCallback callback);

@@ -25,12 +25,8 @@ struct HotKeys {
 
 platform::PerProcess<HotKeys> hot_keys;
 
-bool is_printable_character(KBCODE key) {
-    return key_group(key) == KeyGroup::character && key >= key_space;
-}
-
 bool can_be_bound(KBCODE key) {
-    return key >= 0 && key_group(key) <= KeyGroup::alt && !is_printable_character(key);
+    return key >= 0 && key_group(key) <= KeyGroup::alt && !is_printable(key);
 }
 
 bool is_arrow(KBCODE key) {
@@ -92,7 +88,7 @@ KBCODE hotkey_filter(KBCODE key) {
         return key;
     if (const KeyObserver monitor = hot_keys->table->monitor)
         monitor(key);
-    if (!is_printable_character(key))
+    if (!is_printable(key))
         return hotkey_dispatch(key);
     const KeyFilter previous = hot_keys->table->previous_preprocessor;
     return previous ? previous(key) : key;

@@ -136,7 +136,7 @@ private:
             inserting_ = insert_state();
             return go_on;
         default:
-            if (key_group(key) == KeyGroup::character && key >= key_space)
+            if (is_printable(key))
                 return type(key);
             return key_group(key) <= KeyGroup::alt ? DialogResult::other_key : go_on;
         }

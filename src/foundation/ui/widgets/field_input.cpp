@@ -3,6 +3,7 @@
 #include "foundation/support/core/integers.h"
 #include "foundation/support/text/ascii.h"
 #include "foundation/support/text/convert.h"
+#include "foundation/ui/input/digitizer.h"
 #include "foundation/ui/widgets/field.h"
 
 #include <algorithm>
@@ -18,6 +19,14 @@ FLD field_at_cursor(std::string_view text, int width, int capacity, int flags) {
     FLD field = FLDIST(VIDGETLOC(), std::max(width, 1), text, flags);
     FLDSETSCROLL(field, std::max(capacity, to_int(text.size())));
     return field;
+}
+
+/// A cursor key typed by a nudge of the pointer would make the next character edit the value and not replace it.
+DialogResult edit(FLD& field, int cursor) {
+    const ScrollPause pointer_at_rest;
+    const DialogResult result = FLDEDT(field, cursor);
+    FLDDONE(field);
+    return result;
 }
 
 struct NumberKind {
@@ -36,8 +45,7 @@ DialogResult input_number(const NumberKind& kind, int& value, std::optional<int>
         number = converted.value;
         return converted.is_number() && !converted.wrapped;
     });
-    const DialogResult result = FLDEDT(field);
-    FLDDONE(field);
+    const DialogResult result = edit(field, 0);
     if (result != DialogResult::escape)
         value = FLDVALUE(field);
     return result;
@@ -87,8 +95,7 @@ DialogResult FLDINPUTL(int& value, std::optional<int> initial, int width) {
 
 DialogResult FLDINPUTS(std::string& text, int width, TextInput manner) {
     FLD field = field_at_cursor(text, width, manner.capacity, manner.append ? 0 : field_typing_replaces);
-    const DialogResult result = FLDEDT(field, manner.append ? to_int(text.size()) : 0);
-    FLDDONE(field);
+    const DialogResult result = edit(field, manner.append ? to_int(text.size()) : 0);
     text = FLDTEXT(field);
     return result;
 }

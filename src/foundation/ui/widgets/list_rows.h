@@ -22,10 +22,6 @@ struct RowMarker {
     void draw_selected(int row, std::string_view item) const;
 };
 
-constexpr bool is_printable(KBCODE key) {
-    return key_group(key) == KeyGroup::character && key >= key_space;
-}
-
 /// Whether a text begins with the key's character, in either case.
 bool has_initial(std::string_view text, KBCODE key);
 

@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quastell {

@@ -3,4 +3,8 @@
 
 #include "harness.h"
 
-namespace quastell::bench {} // namespace quastell::bench
+namespace quastell::bench {
+
+Cases utils_cases();
+
+} // namespace quastell::bench

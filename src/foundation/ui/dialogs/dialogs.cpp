@@ -7,6 +7,7 @@
 #include "foundation/support/text/strings.h"
 #include "foundation/support/time/timer.h"
 #include "foundation/support/video/display.h"
+#include "foundation/ui/input/digitizer.h"
 #include "foundation/ui/input/input_layer.h"
 #include "foundation/ui/startup/palette.h"
 #include "platform/console.h"

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int tallest_list = 18;
 
+/// Behind those with the same description.
+void insert_by_description(std::vector<ListedDriver>& drivers, const ListedDriver& driver) {
+    const auto sorts_behind = [&](const ListedDriver& other) { return other.description > driver.description; };
+    drivers.insert(std::find_if(drivers.begin(), drivers.end(), sorts_behind), driver);
+}
+
 Window open_list_window(std::span<const ListedDriver> drivers, int style, ScreenPosition position) {
     std::size_t width = 0;
     for (const ListedDriver& driver : drivers)
@@ -30,9 +36,7 @@ std::vector<ListedDriver> list_drivers(std::string_view directory, char type_let
     DRSCN scan = DRSCNIST(make_path("*.DRV", directory), attribute_normal);
     while (const std::optional<DRENTRY> entry = scan.DRSCNNEXT())
         if (const auto header = drv_read_header(directory, entry->name); header && header->type == type_letter)
-            drivers.push_back({entry->name, header->description});
-    std::stable_sort(drivers.begin(), drivers.end(),
-                     [](const ListedDriver& a, const ListedDriver& b) { return a.description < b.description; });
+            insert_by_description(drivers, {entry->name, header->description});
     return drivers;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/app/file_helpers.h"
 #include "foundation/support/video/standard_output.h"
+#include "platform/console.h"
 
 namespace quastell {
 
@@ -10,6 +11,7 @@ bool commit_or_report(ReplacementFile& file, std::string_view target) {
     output.flush();
     if (output.error() == platform::DosError::disk_full || disk_full(file.temporary_path())) {
         file.discard();
+        platform::end_transcript_line();
         VDSPSSTD("***  Disk FULL  ***");
         return false;
     }

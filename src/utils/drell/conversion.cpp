@@ -3,6 +3,7 @@
 #include "foundation/app/file_names.h"
 #include "foundation/support/text/ascii.h"
 #include "foundation/support/video/standard_output.h"
+#include "platform/console.h"
 #include "utils/common/commit.h"
 
 #include <cstdlib>
@@ -58,6 +59,7 @@ bool convert_file(const std::string& source, const std::string& target, Conversi
         input ? ReplacementFile::create(target, FileMode::text, set_extension(target, temporary_extension))
               : std::nullopt;
     if (!replacement) {
+        platform::end_transcript_line();
         VDSPSSTD("File '%s' not found or '%s' has no room.\n\r", source, target);
         return false;
     }

@@ -192,7 +192,7 @@ TEST(DrellWithoutAFile, OnlyTheSetupAndTheSecondPackageFileMayBeMissing) {
         {"PELOR.SET", 0, "SETUP-file PELOR.SET not found"},
         {"$PKG.DAT", 0, "Package file $PKG.DAT not found."},
         {"PKG.DAT", 1, "Package file PKG.DAT not found."},
-        {"board.plc", 1, "File 'board.plc' not found or 'board.plc' has no room."},
+        {"board.plc", 1, "V4.01\nFile 'board.plc' not found or 'board.plc' has no room."},
     };
     for (const auto& [missing, exit_code, message] : cases) {
         ScriptedMachine machine;

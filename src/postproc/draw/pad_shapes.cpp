@@ -104,9 +104,6 @@ private:
             outwards = rotate_point(outwards, quarter_turn);
             draw(start);
             plot_.plot_arc_rel(pad_.position, {start, centre, centre + outwards, radius, quarter_turn}, pad_.angle);
-            // A printer leaves out an arc beyond its band, but the area it fills still needs the corner.
-            if (run_.device.printer_mode)
-                draw(centre + outwards);
         }
     }
 

@@ -3,7 +3,6 @@
 #include "foundation/support/video/standard_output.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace quastell::mivosk {
 namespace {
@@ -75,6 +74,11 @@ AfterNet net_read_one(scanner& source, Nets& nets) {
     return after;
 }
 
+/// Both lie in one list, so their addresses tell which was read first.
+bool comes_before(const net_record* a, const net_record* b) {
+    return a->pin_count != b->pin_count ? a->pin_count > b->pin_count : a < b;
+}
+
 /// Takes the last pin, with its comma, off a run of pins.
 std::string_view take_last_pin(std::string_view& pins) {
     const std::size_t previous_end = pins.rfind(pin_end, pins.size() - 2);
@@ -119,7 +123,7 @@ void net_write_sorted(const Nets& nets, OutputFile& output) {
     for (const net_record& net : nets)
         if (net.pin_count > 0)
             order.push_back(&net);
-    std::ranges::stable_sort(order, std::greater(), &net_record::pin_count);
+    std::ranges::sort(order, comes_before);
     for (const net_record* net : order)
         net_write(*net, output);
     output.write("\n+++++ End of List +++++");

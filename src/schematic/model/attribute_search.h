@@ -26,7 +26,8 @@ using AttributeVisitor = FunctionRef<bool(const sch_attr&)>;
 const sch_attr* comp_attr_search(const sch_comp& component, const AttributeFilter& filter, const Appearance& appearance,
                                  AttributeVisitor visit);
 
-/// The forms that measure no text: by name, by a reference point in a box, and within one unit of a point.
+/// The forms that measure no text: by any test, by name, by a reference point in a box, and within one unit of a point.
+const sch_attr* comp_attr_if(const sch_comp& component, AttributeVisitor wanted, AttributeVisitor visit);
 const sch_attr* comp_attr_by_name(const sch_comp& component, std::string_view name, AttributeVisitor visit);
 const sch_attr* comp_attr_find(const sch_comp& component, const Box& box, AttributeVisitor visit);
 const sch_attr* comp_attr_at(const sch_comp& component, Point point, AttributeVisitor visit);

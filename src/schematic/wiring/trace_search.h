@@ -32,15 +32,15 @@ struct NearestTrace {
 };
 
 /// The nearest trace that is no further away than `reach`; of several equally near, the one that a sweep meets first.
-std::optional<NearestTrace> trc_nearest(TraceStore& store, Point point, int reach, TraceClass trace_class,
+std::optional<NearestTrace> trc_nearest(TraceStore& store, Point where, int reach, TraceClass trace_class,
                                         TraceKinds kinds = all_kinds);
 
 /// The same among the traces that `wanted` accepts; with one data word; among the buses, or among the wires.
-std::optional<NearestTrace> trc_nearest_if(TraceStore& store, Point point, int reach, TraceClass trace_class,
+std::optional<NearestTrace> trc_nearest_if(TraceStore& store, Point where, int reach, TraceClass trace_class,
                                            TraceKinds kinds, FunctionRef<bool(const trace&)> wanted);
-std::optional<NearestTrace> trc_nearest_on_net(TraceStore& store, Point point, int reach, TraceClass trace_class,
+std::optional<NearestTrace> trc_nearest_on_net(TraceStore& store, Point where, int reach, TraceClass trace_class,
                                                int data_word, TraceKinds kinds = all_kinds);
-std::optional<NearestTrace> trc_nearest_bus(TraceStore& store, Point point, int reach, TraceClass trace_class, bool bus,
+std::optional<NearestTrace> trc_nearest_bus(TraceStore& store, Point where, int reach, TraceClass trace_class, bool bus,
                                             TraceKinds kinds = all_kinds);
 
 } // namespace quastell::schematic

@@ -111,6 +111,20 @@ TEST_F(Printing, ALongPadKeepsItsSidesInBandsThatItsEndsDoNotReach) {
     expect_printed({{0, 100}, {2400, 500}}, [&](Point p) { return distance_to_segment(p, left, right) - up.y; });
 }
 
+TEST_F(Printing, AShallowTrackHasNoPinholesAlongItsEdges) {
+    for (int rise = 101; rise < 140; rise += 3) {
+        print({400, 1200}, [&] {
+            plot.plot_pen(1, 61);
+            plot.plot_move({100, 100});
+            plot.plot_draw({100 + rise, 1101});
+        });
+        for (const std::string& row : sheets.at(0)) {
+            const std::size_t gap = row.find("# ");
+            ASSERT_EQ(gap == row.npos ? gap : row.find('#', gap + 1), row.npos) << rise << '\n' << row;
+        }
+    }
+}
+
 TEST_F(Printing, APlotLiesEitherWayOnThePageAndComesBackFromIt) {
     plot.device.artwork = true;
     plot.device.margin_x = 900;

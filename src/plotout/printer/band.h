@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace quastell {
 class libdrv_handle;
@@ -93,6 +94,7 @@ private:
 
     BandGeometry geometry_;
     BandImage image_;
+    std::vector<Point> corner_dots_; ///< of the polygon being filled; kept for its memory
     FillMode fill_ = FillMode::outline;
     int band_top_ = 0;
     int page_offset_ = 0;

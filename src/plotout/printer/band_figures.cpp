@@ -79,19 +79,21 @@ void prt_band::prt_outline(std::span<const Point> points) {
 }
 
 void prt_band::prt_fill(std::span<const Point> points) {
-    if (points.empty())
+    const auto by_row = [](Point a, Point b) { return a.y < b.y; };
+    if (const auto [top, bottom] = std::minmax_element(points.begin(), points.end(), by_row);
+        points.empty() || bottom->y - top->y < geometry_.y_pitch)
         return;
-    const auto [top, bottom] =
-        std::minmax_element(points.begin(), points.end(), [](Point a, Point b) { return a.y < b.y; });
-    if (bottom->y - top->y < geometry_.y_pitch)
-        return;
-    const auto top_index = static_cast<std::size_t>(top - points.begin());
-    Flank forwards(points, top_index, 1, bottom->y);
-    Flank backwards(points, top_index, points.size() - 1, bottom->y);
-    for (int y = top->y; y <= bottom->y; y += geometry_.y_pitch) {
-        const Point one_end = to_dots({forwards.x_at(y), y});
-        image_.prt_hline(one_end.x, one_end.y, to_dots({backwards.x_at(y), y}).x);
-    }
+
+    // The rows are spanned between the same dots that the edges run between, so no pinhole is left along an edge.
+    corner_dots_.clear();
+    for (const Point p : points)
+        corner_dots_.push_back(to_dots(p));
+    const auto [top, bottom] = std::minmax_element(corner_dots_.begin(), corner_dots_.end(), by_row);
+    const auto top_index = static_cast<std::size_t>(top - corner_dots_.begin());
+    Flank forwards(corner_dots_, top_index, 1, bottom->y);
+    Flank backwards(corner_dots_, top_index, points.size() - 1, bottom->y);
+    for (int row = top->y; row <= bottom->y; ++row)
+        image_.prt_hline(forwards.x_at(row), row, backwards.x_at(row));
 }
 
 Point prt_band::to_dots(Point p) const {

@@ -5,6 +5,7 @@
 
 namespace quastell::bench {
 
+Cases library_cases();
 Cases utils_cases();
 
 } // namespace quastell::bench

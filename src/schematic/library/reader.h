@@ -28,6 +28,7 @@ public:
     static std::unique_ptr<liblb_handle> lb_attach(Source source);
 
     const lb_header& header() const { return header_; }
+    std::size_t file_length() const { return file_length_; }
     int lb_entries() const { return header_.entry_count; }
 
     /// Known once a search has come to it.

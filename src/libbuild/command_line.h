@@ -1,0 +1,37 @@
+// The command line of the library compilers, as words and the delimiters between them.
+#pragma once
+
+#include "foundation/support/core/type_word.h"
+#include "platform/process.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quastell::libbuild {
+
+class cmdline_block {
+public:
+    static constexpr std::size_t longest_text = 256;
+
+    /// The arguments, each with a blank behind it. Nothing when that is longer than `longest_text`.
+    static std::optional<cmdline_block> cmdline_join(const platform::Arguments& arguments);
+
+    /// Takes the next word, which may be empty, and the one or two delimiters behind it. Nothing at the end.
+    std::optional<std::string> cmdline_token(std::string_view delimiters);
+
+    /// What has not been taken yet.
+    const std::string& cmdline_text() const { return text_; }
+
+    /// The delimiter that was taken last; NUL before the first.
+    char cmdline_sep() const { return last_delimiter_; }
+
+private:
+    explicit cmdline_block(std::string text) : text_(std::move(text)) {}
+
+    TypeWord type_word_{ObjectType::command_line};
+    std::string text_;
+    char last_delimiter_ = '\0';
+};
+
+} // namespace quastell::libbuild

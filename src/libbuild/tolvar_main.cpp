@@ -1,0 +1,6 @@
+#include "libbuild/tolvar.h"
+
+int main(int argc, char** argv) {
+    using namespace quastell;
+    return platform::run_program(argc, argv, platform::Display::lines, tolvar::run);
+}

@@ -1,6 +1,7 @@
 // The progress line of the library compilers, on which each step overwrites the one before.
 #pragma once
 
+#include "foundation/support/text/format.h"
 #include "foundation/support/video/display.h"
 
 #include <string>
@@ -8,8 +9,9 @@
 
 namespace quastell::libbuild {
 
+/// Padded beforehand, so that the thousands of steps of a run take one write each.
 inline void show_step(std::string_view step) {
-    VDSPSTR("\r%-25s", step);
+    VDSPSTR("\r%s", STRFMT("%-25s", step));
 }
 
 inline void clear_step() {

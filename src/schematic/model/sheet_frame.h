@@ -46,6 +46,9 @@ inline constexpr char top_zone_row = 'D';
 inline constexpr int rightmost_zone_column = 1;
 inline constexpr int leftmost_zone_column = 8;
 
+/// How far the marks between the zones stand out from the drawing area.
+inline constexpr int zone_tick_length = 50;
+
 /// Nothing for a row or a column that the sheet does not have.
 std::optional<Box> sheet_zone_box(const Box& corners, char row, int column);
 

@@ -41,30 +41,34 @@ TraceList& TraceStore::list_of(TraceClass trace_class, TraceKind kind) {
     return kind == TraceKind::arc ? shelf_of(trace_class).arcs : shelf_of(trace_class).all_angle;
 }
 
-trace TraceStore::detached_handle(TraceClass trace_class, TraceKind kind, TraceRecord& record,
-                                  const TraceValues& values) {
-    record.values = values;
-    trace handle(*this, trace_class, kind, record);
+TraceRecord& TraceStore::new_record(TraceKind kind) {
+    if (indexed_kinds.has(kind))
+        return *indexed_records_.create();
+    if (kind == TraceKind::arc)
+        return *arc_records_.create();
+    return *all_angle_records_.create();
+}
+
+trace TraceStore::trc_make_blank(TraceKind kind, TraceClass trace_class, const TraceValues& values) {
+    trace handle(*this, trace_class, kind, new_record(kind));
+    handle.record().values = values;
     handle.detached_ = true;
     return handle;
 }
 
 trace TraceStore::trc_make(const trace_desc& description) {
-    const auto& [ends, trace_class, values] = description;
-    const TraceKind classified = trc_classify(ends);
-    if (classified == TraceKind::all_angle) {
-        trace handle = detached_handle(trace_class, classified, *all_angle_records_.create(), values);
-        handle.set_ends(ends);
-        return handle;
-    }
+    const TraceKind classified = trc_classify(description.ends);
     const TraceKind kind = classified == TraceKind::point ? TraceKind::vertical : classified;
-    trace handle = detached_handle(trace_class, kind, *indexed_records_.create(), values);
-    handle.set_span(span_of(kind, ends));
+    trace handle = trc_make_blank(kind, description.trace_class, description.values);
+    if (handle.is_indexed_kind())
+        handle.set_span(span_of(kind, description.ends));
+    else
+        handle.set_ends(description.ends);
     return handle;
 }
 
 trace TraceStore::trc_make_arc(const garc& arc, TraceClass trace_class, const TraceValues& values) {
-    trace handle = detached_handle(trace_class, TraceKind::arc, *arc_records_.create(), values);
+    trace handle = trc_make_blank(TraceKind::arc, trace_class, values);
     garc_copy(static_cast<arc_trace&>(handle.record()).arc, arc);
     return handle;
 }

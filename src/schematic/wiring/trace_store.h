@@ -30,6 +30,9 @@ public:
     trace trc_make(const trace_desc& description);
     trace trc_make_arc(const garc& arc, TraceClass trace_class, const TraceValues& values);
 
+    /// A detached trace of any kind but `point`, whose geometry the caller has yet to set.
+    trace trc_make_blank(TraceKind kind, TraceClass trace_class, const TraceValues& values);
+
     /// Hands a detached trace to the store. False when a trace of its class and kind starts at the same point, or
     /// when its line or start does not fit in 16 bits.
     bool trc_enter(trace& handle);
@@ -80,7 +83,7 @@ private:
     Direction& direction_of(TraceClass trace_class, TraceKind kind);
     TraceList& list_of(TraceClass trace_class, TraceKind kind);
 
-    trace detached_handle(TraceClass trace_class, TraceKind kind, TraceRecord& record, const TraceValues& values);
+    TraceRecord& new_record(TraceKind kind);
     bool enter_indexed(const trace& handle);
     TraceRecord* take_out(const trace& handle);
     void trc_release_data(TraceClass trace_class, TraceKind kind, TraceRecord& record);

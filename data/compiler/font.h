@@ -1,4 +1,4 @@
-// Stroke font sources (docs/formats/font-source.md).
+// Stroke font sources (docs/formats/stroke-font.md).
 #pragma once
 
 #include <filesystem>

@@ -63,7 +63,8 @@ enum class PlotOperation : std::uint8_t {
     /// Selects a pen (1..16) or a D-code; `tool_width` is 0 when the program does not know the aperture's size.
     /// A photoplotter that reports no tools gets the wanted size, possibly 0, in both fields; a pen plotter that
     /// reports none gets some small number and the wanted width. The pen may be down: the next `go_to` follows
-    /// a `pen_up` or continues from the current point with the new tool. Sent only when the number changes.
+    /// a `pen_up` or continues from the current point with the new tool. Sent only when the number changes,
+    /// or, with `Capability::dxf`, the width.
     tool = 5,
     /// Moves or draws, as the pen stands. A draw of length 0 is a dot.
     go_to = 6,

@@ -132,6 +132,13 @@ TEST_F(Plotting, ADxfDriverGetsPadsByNameOrSize) {
                                    "to 5,6", "dot 60"));
 }
 
+TEST_F(Plotting, ADxfDriverIsToldEveryWidthThatSharesAPen) {
+    ASSERT_TRUE(load_plotter("capabilities = 4"));
+    for (const int width : {12, 18, 18})
+        plot.plot_pen(1, width);
+    EXPECT_THAT(calls, ElementsAre("tool 1,12", "tool 1,18"));
+}
+
 TEST_F(Plotting, APenFillsARoundPadInRingsOrOutlinesIt) {
     ASSERT_TRUE(load_plotter("capabilities = 1\ntools = 1"));
     plot.tools.pens[0] = {.colour = 3, .width = 20};

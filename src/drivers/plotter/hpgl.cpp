@@ -38,6 +38,9 @@ private:
 
     void line(Reply& reply, Dot from, Dot to) override {
         approach(reply, from);
+        // hp2xx and other converters drop a stroke without length, so a dot is made one unit long.
+        if (from == to && pen_down_at_ != to)
+            draw_to(reply, {to.x + 1, to.y});
         draw_to(reply, to);
     }
 
@@ -56,8 +59,10 @@ private:
             pen_ = wanted;
             pen_down_at_.reset();
         }
-        if (pen_down_at_ != point)
+        if (pen_down_at_ != point) {
             reply << "PU" << point << ';';
+            pen_down_at_.reset();
+        }
     }
 
     void draw_to(Reply& reply, Dot point) {

@@ -174,12 +174,14 @@ void PlotDriver::drv_dot(int size) {
 }
 
 void PlotDriver::drv_tool(int tool, int width) {
-    if (tool == tool_)
+    // A drawing gives each track the width that it was told, and several widths can share a pen number.
+    if (tool == tool_ && (width == tool_width_ || !device_.has_dxf))
         return;
     drv_block::tool_number.set(block_, tool);
     drv_block::tool_width.set(block_, std::max(width, 0));
     send(PlotOperation::tool);
     tool_ = tool;
+    tool_width_ = width;
 }
 
 void PlotDriver::drv_arc(const DriverArc& arc) {

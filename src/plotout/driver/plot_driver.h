@@ -71,7 +71,7 @@ public:
     /// A round pad of a DXF drawing.
     void drv_dot(int size);
 
-    /// Nothing is sent for the current tool, whatever the width.
+    /// Nothing is sent for the current tool, whatever the width; only a DXF driver is told a new width.
     void drv_tool(int tool, int width);
 
     void drv_arc(const DriverArc& arc);
@@ -104,6 +104,7 @@ private:
     std::unique_ptr<libdrv_handle> driver_;
 
     int tool_ = no_tool;
+    int tool_width_ = 0;
     Point out_;
     bool force_point_ = true;
     bool multi_start_ = false;

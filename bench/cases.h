@@ -7,5 +7,6 @@ namespace quastell::bench {
 
 Cases library_cases();
 Cases utils_cases();
+Cases vdx_cases();
 
 } // namespace quastell::bench

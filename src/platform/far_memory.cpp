@@ -4,24 +4,34 @@
 #include "platform/machine.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace quastell::platform {
 namespace {
 
 constexpr std::uint8_t interrupt_return_opcode = 0xCF;
 
-struct FreeBytes {
-    void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+struct Unmap {
+    std::size_t size;
+    void operator()(std::uint8_t* bytes) const { munmap(bytes, size); }
 };
+
+using Pages = std::unique_ptr<std::uint8_t, Unmap>;
+
+/// Zeroed memory that costs nothing until it is touched: a program may take all there is and use little of it.
+Pages map_pages(std::size_t size) {
+    void* bytes = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return {bytes != MAP_FAILED ? static_cast<std::uint8_t*>(bytes) : nullptr, Unmap{size}};
+}
 
 struct Segment {
     bool in_use = false;
     std::span<std::uint8_t> bytes;
     std::uint16_t first_offset = 0;
-    std::unique_ptr<std::uint8_t, FreeBytes> block; ///< from calloc, so that pages never touched cost nothing
+    Pages block;
     std::unique_ptr<DriverBackEnd> back_end;
 };
 
@@ -165,8 +175,7 @@ Result<std::uint16_t> allocate_block(std::uint16_t paragraphs) {
     if (paragraphs > largest_free_block())
         return DosError::not_enough_memory;
     const std::size_t size = paragraphs * paragraph_size;
-    std::unique_ptr<std::uint8_t, FreeBytes> block(
-        static_cast<std::uint8_t*>(std::calloc(std::max(size, paragraph_size), 1)));
+    Pages block = map_pages(std::max(size, paragraph_size));
     const std::uint16_t segment = block ? memory->blocks.claim({block.get(), size}, 0) : 0;
     if (segment == 0)
         return DosError::not_enough_memory;

@@ -20,7 +20,7 @@ namespace {
 
 using host::write_all;
 
-constexpr std::size_t dos_memory = std::size_t{64} << 20;
+constexpr std::size_t dos_memory = std::size_t{16} << 20;
 constexpr std::int64_t disk_space_lifetime = 250;
 constexpr std::size_t script_chunk = 4096;
 

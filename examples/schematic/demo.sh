@@ -2,3 +2,8 @@
 
 # An intermediate plot file for every sheet.
 scvipf '*'
+
+# The symbols of both sheets in one library: as compiled records, and as text.
+mkdir -p lib
+svcomp '*' symbols
+tolvar '*' symtext

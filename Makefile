@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src data tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: all demo test bench install format check-format clean
+.PHONY: all demo test bench install format lint clean
 
 all:
 	@scripts/install-packages build
@@ -33,9 +33,10 @@ format:
 	@scripts/install-packages lint
 	@clang-format-19 -i $(SOURCES)
 
-check-format:
+lint:
 	@scripts/install-packages lint
 	@clang-format-19 --dry-run --Werror $(SOURCES)
+	JOBS=$(JOBS) scripts/lint src data
 
 clean:
 	rm -rf build compile_commands.json

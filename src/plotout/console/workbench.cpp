@@ -1,5 +1,6 @@
 #include "plotout/console/workbench.h"
 
+#include "drivers/back_ends.h"
 #include "foundation/app/driver/driver_header.h"
 #include "foundation/app/file_helpers.h"
 #include "foundation/app/file_names.h"
@@ -49,8 +50,9 @@ std::optional<Option> as_option(std::string_view word) {
 }
 
 Workbench::Workbench(int units_per_inch, FontRules font_rules, PlotHooks& hooks)
-    : font(font_rules), plot(units_per_inch, font, hooks, console), report(dialogs, CALNOW()) {}
-
+    : font(font_rules), plot(units_per_inch, font, hooks, console), report(dialogs, CALNOW()) {
+    drivers::register_back_ends();
+}
 void Workbench::check_memory() {
     MEMDET(no_memory_bound, memory_ceiling);
     if (MEMFREE() < least_free_memory)

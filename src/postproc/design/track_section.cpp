@@ -31,13 +31,13 @@ private:
             add(TrackWidth{unsigned_field()});
             break;
         case 'U':
-            add(TrackStart{point()});
+            read_start();
             break;
         case 'D':
-            add(TrackLine{point()});
+            read_line();
             break;
         case 'A':
-            add(TrackArc{point(), signed_field()});
+            read_arc();
             break;
         case 'G':
             add(TextSize{signed_field(), signed_field(), signed_field()});
@@ -59,6 +59,29 @@ private:
         default:
             add(UnknownRecord{letter});
         }
+    }
+
+    void read_start() {
+        const FilePoint start = point();
+        add(TrackStart{start, static_cast<std::uint32_t>(section_.reaches.size())});
+        section_.reaches.push_back({.box = {start, start}});
+        first_line_ = section_.records.size();
+    }
+
+    void read_line() {
+        const FilePoint end = point();
+        if (!section_.reaches.empty()) {
+            TrackReach& reach = section_.reaches.back();
+            const bool unbroken = reach.lines == to_int(section_.records.size() - first_line_);
+            reach = {reach.box.including(end), unbroken ? reach.lines + 1 : TrackReach::unknown};
+        }
+        add(TrackLine{end});
+    }
+
+    void read_arc() {
+        if (!section_.reaches.empty())
+            section_.reaches.back().lines = TrackReach::unknown;
+        add(TrackArc{point(), signed_field()});
     }
 
     void read_area() {
@@ -118,6 +141,7 @@ private:
     TrackSection section_;
     std::optional<TrackSectionEnd> end_;
     std::int64_t record_start_ = 0;
+    std::size_t first_line_ = 0; ///< where the records behind the last start begin
 };
 
 } // namespace

@@ -26,6 +26,7 @@ struct TrackWidth {
 
 struct TrackStart {
     FilePoint point;
+    std::uint32_t reach = 0; ///< an index into the section's `reaches`
 };
 
 struct TrackLine {
@@ -59,6 +60,14 @@ struct UnknownRecord {
 using TrackRecord =
     std::variant<TrackWidth, TrackStart, TrackLine, TrackArc, TextSize, AreaIndex, TextIndex, UnknownRecord>;
 
+/// Lets a printer pass over a track that lies outside its band.
+struct TrackReach {
+    Box box;       ///< of the centre line
+    int lines = 0; ///< the records directly behind its start, which are all there is to it; else `unknown`
+
+    static constexpr int unknown = -1;
+};
+
 struct CopperArea {
     int hatch_step = 0;
     int directions = 0;                           ///< the bits of `HatchDirections`; none means solid
@@ -79,6 +88,7 @@ enum class TrackSectionEnd { complete, end_of_file, end_of_file_in_text };
 
 struct TrackSection {
     std::vector<TrackRecord> records;
+    std::vector<TrackReach> reaches;
     std::vector<CopperArea> areas;
     std::vector<BoardText> texts;
     TrackSectionEnd end = TrackSectionEnd::end_of_file;

@@ -10,6 +10,7 @@
 #include "postproc/draw/tracks.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quastell::nemet {
 namespace {
@@ -63,6 +64,22 @@ public:
             plot_via(record);
         else
             plot_component_pad(record);
+    }
+
+    /// Nothing that is drawn for a pad of the section lies further from its position, in design units.
+    int reach(const PadSection& pads) const {
+        const int hole_factor = 1 + run_.session.list.centre_mark_percent / 200;
+        std::int64_t furthest = 0;
+        for (int number = 0; number < pad_number_count; ++number) {
+            if (number != 0 && !pads.named_pads[number])
+                continue;
+            const pad_shape& shape = tech_.shape(number, side_of(layer_));
+            const int pad =
+                std::max({shape.negative, shape.positive, 0}) + std::max({shape.width / 2, 2 * shape.radius, 0});
+            const std::int64_t hole = std::int64_t{tech_.drill_diameters[number]} * hole_factor + tech_.plane_clearance;
+            furthest = std::max(furthest, std::max<std::int64_t>(pad, hole) + std::abs(shape.isolation));
+        }
+        return static_cast<int>(furthest) + 3 * std::abs(oversize_);
     }
 
 private:
@@ -164,16 +181,19 @@ private:
 
 } // namespace
 
-void for_each_pad(Run& run, const PadSection& pads, FunctionRef<void(const PadRecord&)> visit) {
+void for_each_pad(Run& run, const PadSection& pads, FunctionRef<void(const PadRecord&)> visit, int reach) {
     if (run.halted())
         return;
+    const Box in_sight = run.visible_part().grown(reach);
     for (const PadRecord& record : pads.records) {
         if (record.kind == PadKind::reference_point)
             take_reference_point(run, record.position);
         else if (record.kind == PadKind::unknown)
             VDSPSTR("\r\n%s\r\n", run.message(msg::unknown_pad_record));
-        else
+        else if (in_sight.contains(record.position))
             visit(record);
+        else
+            continue;
         if (!run.may_go_on())
             return;
     }
@@ -190,7 +210,7 @@ void plot_pad_layer(Run& run, int layer) {
     }
     run.plot.plot_layer(STRFMT("PAD_%d", layer));
     PadLayer plotter(run, layer);
-    for_each_pad(run, *pads, [&](const PadRecord& record) { plotter.pad_record(record); });
+    for_each_pad(run, *pads, [&](const PadRecord& record) { plotter.pad_record(record); }, plotter.reach(*pads));
 }
 
 } // namespace quastell::nemet

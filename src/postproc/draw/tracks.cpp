@@ -3,6 +3,7 @@
 #include "foundation/support/text/format.h"
 #include "foundation/support/video/display.h"
 #include "messages/nemet.h"
+#include "plotout/console/run_steps.h"
 #include "postproc/draw/areas.h"
 #include "postproc/draw/texts.h"
 
@@ -22,14 +23,20 @@ public:
           copper_(number <= most_layers),
           colour_(copper_                      ? run.style.layer_colour(number)
                   : number == section::outline ? run.style.frame.colour
-                                               : run.style.silkscreen.colour),
-          width_(line_width(0)) {}
+                                               : run.style.silkscreen.colour) {
+        set_width(line_width(0));
+    }
 
     void plot() {
         if (run_.halted())
             return;
-        for (const TrackRecord& record : section_.records) {
-            track_record(record);
+        const std::vector<TrackRecord>& records = section_.records;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (const TrackReach* hidden = track_out_of_sight(records[i])) {
+                i += hidden->lines;
+                continue;
+            }
+            track_record(records[i]);
             if (!run_.may_go_on())
                 return;
         }
@@ -40,7 +47,7 @@ public:
 
     void operator()(const TrackWidth& record) {
         const int grown = record.width + growth_of_widths(run_.job);
-        width_ = record.width != 0 && grown > 0 ? std::optional(line_width(grown)) : std::nullopt;
+        set_width(record.width != 0 && grown > 0 ? std::optional(line_width(grown)) : std::nullopt);
     }
 
     void operator()(const TrackStart& record) {
@@ -81,6 +88,20 @@ public:
 private:
     void track_record(const TrackRecord& record) { std::visit(*this, record); }
 
+    /// Null unless the record starts a track that cannot show.
+    const TrackReach* track_out_of_sight(const TrackRecord& record) const {
+        const TrackStart* start = std::get_if<TrackStart>(&record);
+        if (start == nullptr)
+            return nullptr;
+        const TrackReach& reach = section_.reaches[start->reach];
+        return reach.lines == TrackReach::unknown || reach.box.overlaps(in_sight_) ? nullptr : &reach;
+    }
+
+    void set_width(std::optional<int> width) {
+        width_ = width;
+        in_sight_ = run_.visible_part().grown(width.value_or(0) * plotout::true_size / run_.device.scale);
+    }
+
     /// Outside the copper the plot definition sets the width, and the design only says whether there is a line.
     int line_width(int in_design) const {
         return copper_ ? run_.device.scale_len_x(in_design)
@@ -102,6 +123,7 @@ private:
     bool copper_;
     int colour_;
     std::optional<int> width_; ///< in device units; nothing while drawing is suspended
+    Box in_sight_;             ///< where in the design a centre line of that width can show
 };
 
 } // namespace

@@ -44,6 +44,18 @@ Point Run::board_size() const {
     return turns_points() ? Point{header.height, header.width} : Point{header.width, header.height};
 }
 
+Box Run::visible_part() const {
+    if (!device.printer_mode)
+        return Box{}.grown(coordinate_limit);
+    // A printer has a dot to the design unit, so only the scale and its rounding stand between the two.
+    const auto in_design = [this](Point p) {
+        return Point{(device.reflect_x(p.x) - device.margin_x) * plotout::true_size / device.scale,
+                     (p.y - device.margin_y) * plotout::true_size / device.scale};
+    };
+    const Box& band = plot.page.visible_window();
+    return Box::spanning(in_design(band.min), in_design(band.max)).grown(2 + 3 * plotout::true_size / device.scale);
+}
+
 bool Run::may_go_on() {
     if (halted())
         return false;

@@ -70,6 +70,10 @@ public:
         return !device.printer_mode || plot.page.disc_visible(centre, reach);
     }
 
+    /// The part of the design that can show, in design units. Every band of a page replays the whole job, so what
+    /// lies outside this has to be passed over quickly.
+    Box visible_part() const;
+
     /// Stopped by the user, cut short by a fault, or out of disk space.
     bool halted() const { return disk_full || bench.halted(); }
 

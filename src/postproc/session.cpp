@@ -29,6 +29,7 @@ void Session::read_setup() {
                                       setup_flag("COMPR", bench.plot.device.compress_on),
                                   });
     metric_coordinates = units == metric_units;
+    drill_settings.metric = metric_coordinates;
     if (title_texts[0].empty() && title_texts[1].empty())
         title_texts = {"Pelorin", "PCB Design"};
 }

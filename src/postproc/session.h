@@ -4,6 +4,7 @@
 #include "plotout/console/workbench.h"
 #include "postproc/design/ipf_reader.h"
 #include "postproc/draw/board_hooks.h"
+#include "postproc/drill/drill_settings.h"
 #include "postproc/jobs/plot_def.h"
 #include "postproc/jobs/plot_list.h"
 
@@ -32,6 +33,9 @@ public:
 
     plot_def definition;
     bool definition_is_for_artwork = false;
+
+    DrillSettings drill_settings;
+    std::string drill_settings_name;
 
     bool metric_coordinates = false;
     bool insulation_rings = false;          ///< a pad that is not connected to a plane keeps its copper there

@@ -39,7 +39,7 @@ private:
             read_via_type();
             break;
         case 'P':
-            read_layers();
+            next_.layers = fields_.ipf_hex().value;
             break;
         case 'I':
             next_.connections = fields_.ipf_hex().value;
@@ -89,11 +89,6 @@ private:
 
     void read_via_type() {
         next_.via_type = static_cast<std::int8_t>(read_index(via_type_count, PadSectionEnd::bad_via_type));
-    }
-
-    void read_layers() {
-        next_.layers = fields_.ipf_hex().value;
-        next_.layers_given = true;
     }
 
     void add_pad(char letter, int number) {

@@ -33,7 +33,6 @@ struct PadRecord {
     std::int8_t via_type = no_via_type;
     PadKind kind = PadKind::unknown;
     char letter = '\0';
-    bool layers_given = false; ///< a layer mask has come before the record
 
     bool is_component_pad() const {
         return kind == PadKind::pad || kind == PadKind::top_pin1 || kind == PadKind::bottom_pin1;

@@ -1,6 +1,7 @@
 #include "postproc/menu/actions.h"
 
 #include "plotout/console/actions.h"
+#include "postproc/menu/drill_actions.h"
 #include "postproc/menu/job_actions.h"
 #include "postproc/menu/job_pages.h"
 #include "postproc/run/device_run.h"
@@ -74,13 +75,41 @@ constexpr struct {
     std::string_view word;
     MenuResult (*handler)(Session&);
 } own_actions[] = {
-    {"COORDS", coords},      {"DXFCS", dxf_cs},       {"DXFS", dxf_s},
-    {"DXFT", dxf_t},         {"FILENAME", file_name}, {"GO", go},
-    {"GOAPRINT", go_aprint}, {"GOART", go_art},       {"GODOC", go_doc},
-    {"GODPRINT", go_dprint}, {"GOGERB", go_gerb},     {"LOAD", load},
-    {"OVERSIZE", oversize},  {"PADS", pads},          {"PFNR", pfnr},
-    {"PLOTWND", plot_wnd},   {"SAVE", save},          {"SETTINGS", settings},
-    {"TARGETS", targets},    {"TOGGLES", toggles},    {"TRACKS", tracks},
+    {"ABS", abs_mode},
+    {"COORDS", coords},
+    {"DECPNT", dec_pnt},
+    {"DIGITS", digits},
+    {"DRILL", drill},
+    {"DRLOAD", dr_load},
+    {"DRSAVE", dr_save},
+    {"DRWRITETO", dr_write_to},
+    {"DXFCS", dxf_cs},
+    {"DXFS", dxf_s},
+    {"DXFT", dxf_t},
+    {"END", end},
+    {"EXCELLON", excellon},
+    {"FILENAME", file_name},
+    {"GO", go},
+    {"GOAPRINT", go_aprint},
+    {"GOART", go_art},
+    {"GODOC", go_doc},
+    {"GODPRINT", go_dprint},
+    {"GOGERB", go_gerb},
+    {"ISO", iso},
+    {"LEADING", leading},
+    {"LOAD", load},
+    {"METRIC", metric},
+    {"OVERSIZE", oversize},
+    {"PADS", pads},
+    {"PFNR", pfnr},
+    {"PLOTWND", plot_wnd},
+    {"SAVE", save},
+    {"SETTINGS", settings},
+    {"SKIP", skip},
+    {"START", start},
+    {"TARGETS", targets},
+    {"TOGGLES", toggles},
+    {"TRACKS", tracks},
     {"WRITETO", write_to},
 };
 

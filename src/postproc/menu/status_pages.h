@@ -10,4 +10,7 @@ void main_status_painter(Session& session);
 /// While the plot list is being edited.
 void plot_list_painter(Session& session);
 
+/// While the drill menu is open.
+void excellon_painter(Session& session);
+
 } // namespace quastell::nemet

@@ -7,3 +7,9 @@ scvipf '*'
 mkdir -p lib
 svcomp '*' symbols
 tolvar '*' symtext
+
+# vdx writes into the sheets, so it gets copies. It follows the hierarchy from the top sheet down.
+mkdir -p netlist/sch
+cp SCAVO.SET netlist/
+cp sch/*.sch netlist/sch/
+(cd netlist && vdx -v counter)

@@ -1,14 +1,12 @@
-#include "foundation/app/driver/driver_format.h"
 #include "foundation/support/core/errors.h"
 #include "foundation/support/core/integers.h"
-#include "foundation/support/text/format.h"
 #include "foundation/ui/input/digitizer.h"
 #include "foundation/ui/input/graphics.h"
 #include "foundation/ui/input/hot_keys.h"
 #include "foundation/ui/input/input_layer.h"
 #include "foundation/ui/input/mouse.h"
 #include "foundation/ui/ui_test.h"
-#include "platform/driver_entry.h"
+#include "support/recording_driver.h"
 
 namespace quastell::test {
 namespace {
@@ -157,34 +155,7 @@ TEST_F(Input, TheDrawingPositionSnapsAndStepsOnTheGrid) {
     EXPECT_THAT(machine.output(), HasSubstr("Undefined case: digitiz1, "));
 }
 
-/// Stands for a tablet and for a display: it notes each call as "operation:AH BX CX DX" and gives set answers.
-struct Device {
-    std::vector<std::string> calls;
-    std::map<int, REGSET> answers;
-
-    struct BackEnd : platform::DriverBackEnd {
-        explicit BackEnd(Device& owner) : device(owner) {}
-        void call(REGSET& r) override {
-            device.calls.push_back(STRFMT("%d:%d %d %d %d", +low_byte(r.ax), +high_byte(r.ax), r.bx, r.cx, r.dx));
-            r = device.answers[low_byte(r.ax)];
-        }
-        Device& device;
-    };
-};
-
-struct Drivers : testing::Test {
-    Device device;
-    platform::ScriptedMachine machine;
-
-    Drivers() {
-        platform::register_back_end("test", [this](const auto&) { return std::make_unique<Device::BackEnd>(device); });
-        std::string header(driver_mark);
-        header.resize(driver_header_size);
-        machine.write_file("test.drv", header + "backend = test\n");
-    }
-
-    std::vector<std::string> calls() { return std::exchange(device.calls, {}); }
-};
+using Drivers = WithRecordingDriver;
 
 TEST_F(Drivers, ATabletScrollsTypesAndMapsToTheDrawing) {
     device.answers[3] = {.bx = 10000, .cx = 128};
@@ -255,6 +226,34 @@ TEST_F(Drivers, ADisplayIsSentOnlyWhatHasChanged) {
     EXPECT_EQ(graphics.gfx_text_rows(), 30);
     EXPECT_EQ(graphics.gfx_text_cols(), 80);
     EXPECT_THAT(calls(), ElementsAre("23:0 2565 0 0", "34:0 0 0 0", "34:0 0 0 0"));
+}
+
+TEST_F(Drivers, EachFigureIsItsSequenceOfOperations) {
+    device.answers[2] = {.bx = 640};
+    const std::vector<Point> corners = {{1, 2}, {3, 4}, {5, 6}};
+    const struct {
+        std::function<void(ScreenGraphics&)> draw;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {[](auto& g) { g.gfx_point({7, 8}); }, {"14:0 7 8 0", "15:15 0 0 0"}},
+        {[](auto& g) { g.gfx_box({9, 2}, {3, 4}); }, {"14:0 9 2 0", "35:15 3 4 0"}},
+        {[&](auto& g) { g.gfx_polyline(corners, 3); }, {"11:0 3 512 0", "14:0 1 2 0", "16:15 3 4 0", "16:15 5 6 0"}},
+        {[&](auto& g) { g.gfx_polygon(corners, 0); },
+         {"11:0 1 512 0", "14:0 1 2 0", "16:15 3 4 0", "16:15 5 6 0", "16:15 1 2 0"}},
+        {[&](auto& g) { g.gfx_polygon(std::span(corners).first(1), 1); }, {}},
+        {[](auto& g) { g.gfx_polygon({}, 1); }, {}},
+        {[](auto& g) { g.gfx_area({1, 2}, {30, 40}, 5); }, {"13:1 0 0 0", "14:0 1 2 0", "37:0 30 40 0", "18:15 5 0 0"}},
+        {[](auto& g) { g.gfx_arc({1, 2}, 9, degrees(45), full_turn, 1); }, {"14:0 1 2 0", "17:15 9 0 360"}},
+        // The end of this arc, 32960 units, lies beyond 16 bits.
+        {[](auto& g) { g.gfx_arc({1, 2}, 9, degrees(315), degrees(200), 1); }, {"14:0 1 2 0", "17:15 9 315 155"}},
+    };
+    for (const auto& [draw, sent] : cases) {
+        ScreenGraphics graphics;
+        graphics.gfx_open("test.drv", "");
+        calls();
+        draw(graphics);
+        EXPECT_EQ(calls(), sent);
+    }
 }
 
 TEST_F(Drivers, OptionalOperationsNeedTheirCapability) {

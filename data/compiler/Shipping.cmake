@@ -2,6 +2,7 @@
 # directory. The target `shipped_files` builds them all.
 
 add_custom_target(shipped_files ALL)
+add_custom_target(message_names)
 
 # quastell_ship(<kind> <source> <shipped file> [<other file that the source reads>...])
 # The kinds are those of compiler/main.cpp: copy, text (CR LF line ends), driver, ...
@@ -37,6 +38,7 @@ function(quastell_message_names name namespace)
         VERBATIM)
     add_library(${name}_messages INTERFACE "${header}")
     target_include_directories(${name}_messages INTERFACE "${include_root}")
+    add_dependencies(message_names ${name}_messages)
 endfunction()
 
 # quastell_messages(<name> <namespace>): the names as above, and the shipped file <name>.msg.

@@ -1,6 +1,7 @@
 #include "vdx/pin_map.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace quastell::vdx {
 namespace {
@@ -27,7 +28,9 @@ PinMap::PinMap(const schematic::ComponentList& components) {
         pins_.push_back(pin);
         return true;
     });
-    std::stable_sort(pins_.begin(), pins_.end(), by_point);
+    std::sort(pins_.begin(), pins_.end(), [](const NumberedPin& a, const NumberedPin& b) {
+        return std::tie(a.point, a.symbol_index, a.pin_index) < std::tie(b.point, b.symbol_index, b.pin_index);
+    });
 }
 
 std::span<const NumberedPin> PinMap::pins_at(Point point) const {

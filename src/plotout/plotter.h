@@ -87,6 +87,9 @@ public:
     /// A text that is mirrored with its job.
     void plot_label(Point position, TextFormat format, std::string_view text);
 
+    /// What `plot_text` covers when it uses the stroke font, without oversize.
+    Box stroke_text_box(Point position, const TextFormat& format, std::string_view text) const;
+
     /// Adds a segment to the chain. Unless it starts where the last one ended, that chain is put out first,
     /// without mirroring.
     void chain_segment(Point from, Point to, int width, int colour);

@@ -26,6 +26,14 @@ int stroke_growth(const plot_device& device) {
                             5000);
 }
 
+/// The font mirrors by the sign of the angle.
+Lettering stroke_lettering(const plot_device& device, const TextFormat& format) {
+    const Angle mirrored = format.angle == no_turn ? -full_turn : -format.angle;
+    return {.advance = device.dev_len_x(std::abs(format.advance)),
+            .height = device.dev_len_x(format.height),
+            .angle = format.advance < 0 ? mirrored : format.angle};
+}
+
 /// Of two marks in a row the second stays, so that a text can hold a caret.
 std::string without_marks(std::string_view text) {
     std::string plain;
@@ -61,6 +69,10 @@ void Plotter::plot_label(Point position, TextFormat format, std::string_view tex
     plot_text(device.mirrored(position), format, text);
 }
 
+Box Plotter::stroke_text_box(Point position, const TextFormat& format, std::string_view text) const {
+    return font_.text_bounds(text, position, stroke_lettering(device, format), device.dev_len_x(format.stroke));
+}
+
 void Plotter::chain_segment(Point from, Point to, int width, int colour) {
     if (chain_end_ != from || !chain.has_chain()) {
         {
@@ -87,11 +99,8 @@ void Plotter::write_driver_text(Point position, const TextFormat& format, std::s
 }
 
 void Plotter::write_stroke_text(Point position, const TextFormat& format, std::string_view text, int extra_height) {
-    Lettering lettering = {.advance = device.dev_len_x(std::abs(format.advance)),
-                           .height = device.dev_len_x(format.height) + extra_height,
-                           .angle = format.angle};
-    if (format.advance < 0)
-        lettering.angle = format.angle == no_turn ? -full_turn : -format.angle;
+    Lettering lettering = stroke_lettering(device, format);
+    lettering.height += extra_height;
     draw_strokes(device.dev_len_x(format.stroke),
                  [&](StrokeCallback stroke) { font_.stroke_text(text, position, lettering, stroke); });
 }

@@ -88,13 +88,13 @@ std::optional<PlotFileHeader> read_plot_file_header(scanner& file, Dialogs& dial
     const std::string magic = STRUPPER(fields.ipf_line().value);
     const PlotFileHeader header{.version = fields.ipf_short().value,
                                 .title = fields.ipf_line().value,
-                                .width = fields.ipf_ushort().value,
-                                .height = fields.ipf_ushort().value};
+                                .width = fields.ipf_long().value,
+                                .height = fields.ipf_long().value};
     if (magic != kind.magic)
         dialogs.show_msg(kind.wrong_magic);
     else if (header.version < kind.first_version || header.version > kind.last_version)
         show_text(STRFMT("%s (V %d)", dialogs.msg_get(msg::unknown_version), header.version));
-    else if (header.width == 0 || header.height == 0)
+    else if (header.width <= 0 || header.height <= 0)
         dialogs.show_msg(msg::plot_file_ends_early);
     else
         return header;

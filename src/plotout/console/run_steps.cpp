@@ -16,15 +16,25 @@ namespace {
 constexpr int alarm_frequencies[] = {600, 300, 600};
 constexpr int alarm_tone_length = 50;
 
-DialogResult pick_definition(Workbench& bench, std::string_view reading_format, FunctionRef<bool()> read) {
+/// Where the list has the first of the wanted names that it has at all.
+int position_in_list(std::string_view pattern, std::initializer_list<std::string_view> wanted) {
+    const std::vector<std::string> names = file_pick_scan(pattern);
+    for (const std::string_view name : wanted)
+        if (const auto found = std::find(names.begin(), names.end(), name); found != names.end())
+            return static_cast<int>(found - names.begin());
+    return 0;
+}
+
+DialogResult pick_definition(Workbench& bench, const DefinitionDialog& dialog, FunctionRef<bool()> read) {
     bench.dialogs.show_msg(msg::choose_definition);
-    const FilePick pick = file_pick("*.DEF");
+    constexpr std::string_view pattern = "*.DEF";
+    const FilePick pick = file_pick_at(pattern, {}, position_in_list(pattern, {bench.definition_name, dialog.shipped}));
     if (pick.result == DialogResult::nothing_to_choose)
         bench.dialogs.error_box(msg::no_definition_files);
     if (pick.result != DialogResult::enter)
         return pick.result;
     bench.definition_name = pick.name;
-    show_text(STRFMT(reading_format, bench.msg_get(msg::reading_definition), pick.name));
+    show_text(STRFMT(dialog.reading_format, bench.msg_get(msg::reading_definition), pick.name));
     const bool sound = read();
     KBRDYTMO(glance);
     return sound ? DialogResult::enter : DialogResult::escape;
@@ -56,7 +66,7 @@ DialogResult choose_definition(Workbench& bench, const DefinitionDialog& dialog,
         keep = yes_no_box(true);
     }
     const bool wants_another = keep.result == DialogResult::enter && !keep.yes;
-    const DialogResult result = wants_another ? pick_definition(bench, dialog.reading_format, read) : keep.result;
+    const DialogResult result = wants_another ? pick_definition(bench, dialog, read) : keep.result;
     msg_line_clear();
     if (result != DialogResult::enter)
         bench.definition_name.clear();
@@ -181,16 +191,18 @@ void raise_alarm_if_cut_short(Workbench& bench) {
     bench.stopped = true;
 }
 
-void report_tools_and_points(Workbench& bench, std::string_view lead) {
+bool report_tools_and_points(Workbench& bench, std::string_view lead) {
     const plot_device& device = bench.plot.device;
-    if (device.photoplot && device.tool_count != 0)
-        bench.report.aper_list(bench.design_name, bench.plot.tools.apertures, device.x_res);
+    const bool has_wheel = device.photoplot && device.tool_count != 0;
+    if (has_wheel && !bench.report.aper_list(bench.design_name, bench.plot.tools.apertures, device.x_res))
+        return false;
     if (!device.compress_on || device.point_count == 0)
-        return;
+        return true;
     const std::int64_t percent = device.skipped_count * 100 / (device.point_count + device.skipped_count);
     VSTSETATTR(0);
     VDSPSTR(lead);
     VDSPSTR("%s: %ld (%ld%%)", bench.msg_get(msg::points_saved), device.skipped_count, percent);
+    return true;
 }
 
 } // namespace quastell::plotout

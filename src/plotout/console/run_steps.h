@@ -19,6 +19,7 @@ bool require_driver(Workbench& bench, const ListedDriver& driver);
 struct DefinitionDialog {
     bool offers_current = true;                  ///< the definition in use, if any, may serve again
     std::string_view reading_format = "%s '%s'"; ///< of the message and the name, while a chosen file is read
+    std::string_view shipped = "STANDARD.DEF";   ///< the list starts here unless it has the definition in use
 };
 
 /// Offers the definition in use or a choice of another, which `read` then takes from `definition_name`.
@@ -65,6 +66,7 @@ void stop_for_full_disk(Workbench& bench);
 void raise_alarm_if_cut_short(Workbench& bench);
 
 /// After a good run: the aperture list of a photoplot, and what compression has saved. `lead` goes before that line.
-void report_tools_and_points(Workbench& bench, std::string_view lead);
+/// False when the list could not be written, which is reported.
+bool report_tools_and_points(Workbench& bench, std::string_view lead);
 
 } // namespace quastell::plotout

@@ -213,15 +213,18 @@ void Workbench::program_error(int code, std::string_view text) {
 
 bool Workbench::confirms_quit() {
     dialogs.show_msg(msg::ask_quit);
-    if (batch_mode || yes_no_box(false).confirmed())
+    if (yes_no_box(false).confirmed())
         return true;
     msg_line_clear();
     return false;
 }
 
 void Workbench::offer_quit() {
-    if (!confirms_quit())
-        return;
+    if (!batch_mode && confirms_quit())
+        take_leave();
+}
+
+void Workbench::take_leave() {
     WNDTOP(nullptr);
     WNDACTV(nullptr);
     VSTSETCUR(normal_style);
@@ -233,12 +236,14 @@ void Workbench::offer_quit() {
     quit_program(0);
 }
 
-void Workbench::quit_program(int exit_code) {
+void Workbench::end_program(int exit_code, std::span<const std::string> last_words) {
     plot.driver.drv_unload();
     if (screen_)
         screen_->close();
     if (exit_code != 0)
         make_room_for_last_words();
+    for (const std::string& line : last_words)
+        VDSPSTR("\n\r%s", line);
     VDSPSTR(exit_code == 0 ? "\n\rDone.\n\r" : "\n\rEnded after an error.\n\r");
     SYEXIT(exit_code);
 }

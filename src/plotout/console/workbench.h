@@ -19,6 +19,7 @@
 #include "plotout/plotter.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,7 @@ public:
     std::string view_directory;
     int speed_override = 0; ///< 0 leaves the speed to the plot definition
     int definition_speed = 0;
-    bool batch_mode = false; ///< nobody is there: nothing waits for a key, and QUIT does not ask
+    bool batch_mode = false; ///< nobody is there: nothing waits for a key, and a failure does not lead to QUIT
     bool stopped = false;    ///< the run under way must end; the user's Esc sets it
 
     Dialogs dialogs{*this};
@@ -131,13 +132,19 @@ public:
     /// Shows the text and raises the code.
     [[noreturn]] static void program_error(int code, std::string_view text);
 
+    /// Ends the program as QUIT does, without the question.
+    [[noreturn]] void take_leave();
+
+    /// Gives the screen back, says the last words, which stay readable, and exits.
+    [[noreturn]] void end_program(int exit_code, std::span<const std::string> last_words);
+
     std::string msg_get(int number) override { return messages_.msg_get(number); }
     bool no_wait() const override { return batch_mode; }
     WND* main_window() override;
     void redraw_status() override;
     void set_abort_flag() override { stopped = true; }
     void offer_quit() override;
-    [[noreturn]] void quit_program(int exit_code) override;
+    [[noreturn]] void quit_program(int exit_code) override { end_program(exit_code, {}); }
 
 private:
     bool describe_driver(ListedDriver& driver, char type_letter, int row);

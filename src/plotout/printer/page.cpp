@@ -9,9 +9,6 @@
 namespace quastell::plotout {
 namespace {
 
-/// A page coordinate beyond this counts as 0.
-constexpr int largest_page_coordinate = 65000;
-
 int nearest_multiple(int value, int pitch) {
     return (value + pitch / 2) / pitch * pitch;
 }

@@ -19,6 +19,9 @@
 
 namespace quastell::plotout {
 
+/// A page coordinate beyond this counts as 0.
+inline constexpr int largest_page_coordinate = 65000;
+
 /// Whether a direction lies within 31.25 degrees of an axis, either way along it.
 bool near_axis(Angle direction, Angle axis);
 

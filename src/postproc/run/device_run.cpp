@@ -68,9 +68,9 @@ int run_plot(Session& session, const RunKind& kind, const ListedDriver& driver) 
         return run_failed_code;
     run.plot.tools.apertures.aper_scale(run.device);
     const int result = run_jobs(run);
-    if (result == 0)
-        plotout::report_tools_and_points(run.bench, "\n\n\r");
-    return result;
+    if (result != 0)
+        return result;
+    return plotout::report_tools_and_points(run.bench, "\n\n\r") ? 0 : run_failed_code;
 }
 
 int plot_with_driver(Session& session, const RunKind& kind, const ListedDriver& driver) {

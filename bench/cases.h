@@ -7,6 +7,7 @@ namespace quastell::bench {
 
 Cases library_cases();
 Cases scvipf_cases();
+Cases nemet_cases();
 Cases utils_cases();
 Cases vdx_cases();
 

@@ -25,7 +25,7 @@ enum class Digits { plain, alternative };
 enum class FontLoad { loaded, missing, bad };
 
 /// Which point of a text its position names. Any other number counts as `bottom_left`.
-enum class Justification {
+enum class Justification : std::uint8_t {
     bottom_left = 0,
     bottom_centre = 1,
     bottom_right = 2,

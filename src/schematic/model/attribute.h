@@ -25,7 +25,7 @@ struct AttributeLayout {
     /// The height of a character.
     std::uint16_t size = 0;
     std::uint8_t colour = 0;
-    Anchor anchor : 8 = Anchor::bottom_left;
+    Anchor anchor = Anchor::bottom_left;
     std::uint8_t quarter_turns = 0;
     Visibility visibility = Visibility::hidden;
     /// The text reaches beyond its symbol's rectangle; see `attr_mark_outside`. No file holds this.

@@ -1,6 +1,6 @@
+#include "schematic/drawing.h"
 #include "schematic/edit/components/gates.h"
 #include "schematic/edit/components/own_attributes.h"
-#include "schematic/nets/drawing.h"
 
 namespace quastell::schematic {
 namespace {

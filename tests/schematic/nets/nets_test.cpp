@@ -1,7 +1,7 @@
+#include "schematic/drawing.h"
 #include "schematic/edit/nets/net_editing.h"
 #include "schematic/edit/nets/net_walks.h"
 #include "schematic/nets/contact_list.h"
-#include "schematic/nets/drawing.h"
 #include "schematic/nets/net_numbers.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 #include "foundation/support/files/input_file.h"
-#include "schematic/nets/drawing.h"
+#include "schematic/drawing.h"
 #include "schematic/writer/record_writers.h"
 #include "schematic/writer/sheet_writer.h"
 

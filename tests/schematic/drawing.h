@@ -15,9 +15,13 @@ protected:
         void change_begin() override { changes += '('; }
         void change_end() override { changes += ')'; }
         bool save_allowed(std::string_view) override { return allows_saving; }
+        bool check_break() override { return breaks; }
+        void show_message(std::string_view text) override { messages.append(text).append("\n"); }
 
         std::string changes;
+        std::string messages;
         bool allows_saving = true;
+        bool breaks = false;
     };
 
     void load_file(std::string_view text) {
@@ -25,7 +29,11 @@ protected:
         ASSERT_EQ(sch_read(sheet, "drawing.sch"), ReadStatus::ok);
     }
 
-    void load(const std::string& records) { load_file("*P SCV\n1 10 0\n0, 0, 5846, 4133, 50;\n" + records + "\n**\n"); }
+    static std::string file_of(const std::string& records) {
+        return "*P SCV\n1 10 0\n0, 0, 5846, 4133, 50;\n" + records + "\n**\n";
+    }
+
+    void load(const std::string& records) { load_file(file_of(records)); }
 
     static std::string wire(Point from, Point to, int net, bool bus = false) {
         return format_data("*LV 1 %d %d %d %d %d %d 3\n", from.x, from.y, to.x, to.y, net, int{bus});

@@ -76,8 +76,9 @@ void lib_list_clear(LibraryList& libraries) {
 }
 
 int lib_list_compact(LibraryList& libraries) {
-    const auto is_named = [](const std::string& library) { return !library.empty(); };
-    return static_cast<int>(std::stable_partition(libraries.begin(), libraries.end(), is_named) - libraries.begin());
+    const auto first_unused = std::remove(libraries.begin(), libraries.end(), "");
+    std::fill(first_unused, libraries.end(), "");
+    return static_cast<int>(first_unused - libraries.begin());
 }
 
 Settings setup_read(Host& host) {

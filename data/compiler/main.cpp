@@ -2,6 +2,7 @@
 
 #include "compiler/driver.h"
 #include "compiler/font.h"
+#include "compiler/help.h"
 #include "compiler/messages.h"
 #include "compiler/source.h"
 #include "compiler/text.h"
@@ -19,8 +20,8 @@ struct Kind {
 };
 
 constexpr Kind kinds[] = {
-    {"copy", read_file},    {"driver", compile_driver}, {"font", compile_font}, {"messages", compile_messages},
-    {"text", compile_text},
+    {"copy", read_file},    {"driver", compile_driver},     {"font", compile_font},
+    {"help", compile_help}, {"messages", compile_messages}, {"text", compile_text},
 };
 
 std::string compile(const std::vector<std::string>& arguments) {

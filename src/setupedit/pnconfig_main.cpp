@@ -1,0 +1,6 @@
+#include "setupedit/pnconfig.h"
+
+int main(int argc, char** argv) {
+    using namespace quastell;
+    return platform::run_program(argc, argv, platform::Display::full_screen, setupedit::pnconfig::run);
+}

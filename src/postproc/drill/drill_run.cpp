@@ -42,6 +42,8 @@ public:
         drill_report_start(*report, bench_.design_name, settings_, plan_.spans, session_.design.tech().stack);
         const bool drilled =
             std::ranges::all_of(plan_.spans, [&](const DrillSpan& span) { return make_file(span, *report); });
+        if (exceeded_digits_)
+            VDSPSTR("\n\r^r%s^r", bench_.msg_get(msg::too_few_digits));
         return bench_.report.close_report() && drilled;
     }
 
@@ -71,8 +73,7 @@ private:
             plotout::stop_for_full_disk(bench_);
             return false;
         }
-        if (writer.exceeded_digits())
-            VDSPSTR("^r%s^r\n\r", bench_.msg_get(msg::too_few_digits));
+        exceeded_digits_ = exceeded_digits_ || writer.exceeded_digits();
         drill_table(report, names_.out_file_name(), tools, settings_.metric);
         return true;
     }
@@ -83,6 +84,7 @@ private:
     const PadSection& pads_;
     const DrillPlan& plan_;
     OutputNames names_{bench_, OutputKind::drill};
+    bool exceeded_digits_ = false;
 };
 
 } // namespace

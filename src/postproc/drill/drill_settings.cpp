@@ -27,9 +27,15 @@ bool read_flag(scanner& file, bool& flag) {
     return sound;
 }
 
-bool read_string(scanner& file, std::string& text) {
-    text = file.scan_token_or_rest(line_end, stored_string_size).value_or("");
-    return true;
+std::string read_string(scanner& file) {
+    return std::string(file.scan_token_or_rest(line_end, stored_string_size).value_or(""));
+}
+
+bool read_number_format(scanner& file, DrillSettings& settings) {
+    return read_flag(file, settings.metric) && read_number(file, fewest_digits, most_digits, settings.digits) &&
+           read_number(file, fewest_decimals, most_decimals, settings.decimals) &&
+           read_flag(file, settings.leading_zeros) && read_flag(file, settings.absolute) &&
+           read_flag(file, settings.decimal_point);
 }
 
 } // namespace
@@ -40,16 +46,11 @@ std::string DrillSettings::coordinate_format() const {
 
 std::optional<DrillSettings> read_drs(scanner& file) {
     DrillSettings settings;
-    const bool sound = read_flag(file, settings.metric) && //
-                       read_number(file, fewest_digits, most_digits, settings.digits) &&
-                       read_number(file, fewest_decimals, most_decimals, settings.decimals) &&
-                       read_flag(file, settings.leading_zeros) &&  //
-                       read_flag(file, settings.absolute) &&       //
-                       read_flag(file, settings.decimal_point) &&  //
-                       read_string(file, settings.start_string) && //
-                       read_string(file, settings.end_string) &&   //
-                       read_flag(file, settings.iso_code) &&       //
-                       read_flag(file, settings.skip);
+    if (!read_number_format(file, settings))
+        return std::nullopt;
+    settings.start_string = read_string(file);
+    settings.end_string = read_string(file);
+    const bool sound = read_flag(file, settings.iso_code) && read_flag(file, settings.skip);
     if (!sound || file.scan_end() == ScanEnd::read_error)
         return std::nullopt;
     return settings;

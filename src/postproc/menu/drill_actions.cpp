@@ -13,6 +13,7 @@ namespace quastell::nemet {
 namespace {
 
 constexpr int one_second = 100;
+constexpr std::string_view settings_extension = ".drs";
 
 MenuResult show_settings(Session& session) {
     session.bench.redraw_status();
@@ -53,8 +54,9 @@ void load_settings(Session& session) {
 
 void save_settings(Session& session) {
     session.bench.dialogs.show_msg(msg::writing);
-    session.drill_settings_name = set_extension(session.drill_settings_name, ".drs");
-    std::optional<ReplacementFile> file = ReplacementFile::create(session.drill_settings_name, FileMode::text);
+    std::string& name = session.drill_settings_name;
+    name = name.empty() ? std::string(settings_extension) : set_extension(name, settings_extension);
+    std::optional<ReplacementFile> file = ReplacementFile::create(name, FileMode::text);
     if (file)
         write_drs(file->output(), session.drill_settings);
     if (!file || file->commit() != ReplaceResult::replaced)

@@ -26,7 +26,7 @@ void paint_common_rows(Session& session, int title) {
 }
 
 void paint_drill_row(Session& session, int row, int label, std::string_view value) {
-    VDSPSRCN(row, 1, drill_row_width - 1, "%-15s: %s", session.bench.msg_get(label), value);
+    VDSPSRCN(row, 1, drill_row_width, "%-15s: %s", session.bench.msg_get(label), value);
 }
 
 } // namespace

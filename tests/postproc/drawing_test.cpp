@@ -1,6 +1,7 @@
 // What a job draws, as read back from its photoplot. Whether the shapes are right is for the picture tests.
 #include "foundation/geom/point.h"
 #include "postproc/nemet_fixture.h"
+#include "support/dxf_reader.h"
 
 #include <cmath>
 #include <cstdio>
@@ -232,6 +233,31 @@ TEST_F(Drawing, TheFrameStandsRoundTheBoard) {
     EXPECT_THAT(films[0].points, testing::IsSupersetOf({Point{-450, -225}, {6450, 225}, {-225, 3000}})) << "crosses";
     EXPECT_THAT(films[1].points, testing::Contains(Point{2400, 1200})) << "the outline";
     EXPECT_EQ(films[2].box(), (Box{{1080, 480}, {1320, 720}})) << "only the reference point on the board is marked";
+}
+
+TEST_F(Drawing, ADxfPadIsABlockOnlyAtItsTrueSizeAndPinOneHasItsCross) {
+    design({.technology = "*T1 1,60,20,40,20,0,0,0,0,0", .pads = "S 1 P 1 H 1920 X 600 Y 600"});
+    const struct {
+        plot_job job;
+        std::string scale;
+        std::vector<std::string> entities;
+    } cases[] = {
+        {copper_job(1, {top_pin1_pads}), "100", {"PAD_1 PADT_1 30", "PIN1_1 LINE 0", "PIN1_1 LINE 0"}},
+        {copper_job(1, {mirror}), "100", {"PAD_1 PADT_1 150"}},
+        {copper_job(1, {oversize}), "100", {"PAD_1 POLYLINE 0"}},
+        {copper_job(1), "200", {"PAD_1 POLYLINE 0"}},
+    };
+    for (const auto& [job, scale, entities] : cases) {
+        load_jobs({job});
+        choose("DXFS");
+        answer({.scale = scale}).type(keys::enter);
+        finish();
+        std::vector<std::string> seen;
+        for (const DxfEntity& entity : read_dxf(machine.read_file("board.dxf")))
+            seen.push_back(entity.layer + " " + (entity.name.empty() ? entity.kind : entity.name) + " " +
+                           std::to_string(std::lround(entity.degrees)));
+        EXPECT_EQ(seen, entities);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "postproc/nemet_fixture.h"
+#include "support/plot_readers.h"
 
 namespace quastell::nemet {
 namespace {
@@ -231,6 +232,30 @@ TEST_F(Runs, APrintedPageEndsWithItsLegend) {
     EXPECT_THAT(machine.port("LPT2").sent,
                 HasSubstr("Drill Ref Pnt: 2.540, 1.270 (mm)  Drl cntr pnts  NEGATIVE (plane) LAYER\r\n\f"));
     expect_said("this layer is no power plane: 2");
+}
+
+TEST_F(Runs, APageOfTargetsIsFollowedByTheWholeTableOfDrills) {
+    design({.size = "1200 100",
+            .technology = "*TD 1,24 *TD 2,36 *TD 3,48",
+            .pads = "P 3 X 100 S 1 F 50 X 400 S 2 F 50 X 700 S 3 F 50",
+            .outline = ""});
+    machine.type(".tf");
+    answer().type(keys::enter);
+    finish();
+    ASSERT_THAT(made(), ElementsAre("l50"));
+    EXPECT_THAT(machine.read_file("board.l50"), HasSubstr("Drl targets (layer TOP - BOTTOM)\r\n\n"));
+    // The narrow page has room for two rows, whose targets end 720 units from its edge, so there are two columns.
+    const Area ink = render_escp2(machine.read_file("board.l50")).ink_bounds();
+    EXPECT_NEAR(ink.high.x * 1200, 720, 10);
+    EXPECT_GT(ink.height() * 1200, (900 + 1200 + 675) + (900 + 1890));
+}
+
+TEST_F(Runs, TheOffsetMovesThePlot) {
+    load_jobs({{.track_layers = 2}});
+    choose("OFFSET").type("1200\r2400\r");
+    plot(photoplot);
+    finish();
+    EXPECT_THAT(machine.read_file("board.g0"), HasSubstr("X1750000Y2166667D01"));
 }
 
 } // namespace

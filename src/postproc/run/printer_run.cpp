@@ -20,6 +20,7 @@ constexpr int column_width = 1890;
 constexpr int row_height = 283;
 constexpr int first_row = 50;
 constexpr int target_rise = 47;
+constexpr int ink_height = 130;
 constexpr int clearance = 100;
 } // namespace table
 
@@ -90,7 +91,10 @@ private:
             columns = std::max((print_width - run_.device.margin_x) / table::column_width, 1);
             rows = groups / columns + 1;
         }
-        const int height = rows * table::row_height + table::clearance;
+        int height = rows * table::row_height + table::clearance;
+        // Lying on its side, a full column is pushed over the edge by the margin that the page begins with.
+        if (!run_.kind.rotated)
+            height = std::max(height, page_.prt_to_page(cell(0, (groups - 1) / columns)).x + table::ink_height);
         if (!band_.prt_open(driver_path_, {columns * table::column_width + run_.device.margin_x, height}))
             return true;
 
@@ -104,11 +108,15 @@ private:
         return printed;
     }
 
+    Point cell(int column, int row) const {
+        return {run_.device.margin_x + column * table::column_width,
+                run_.device.margin_y + table::first_row + row * table::row_height};
+    }
+
     void drill_table_draw(TargetPlot& targets, int columns) {
         const int rows = (targets.group_count() - 1) / columns + 1;
         for (int group = 0; group < targets.group_count(); ++group) {
-            const Point place{run_.device.margin_x + group / rows * table::column_width,
-                              run_.device.margin_y + table::first_row + group % rows * table::row_height};
+            const Point place = cell(group / rows, group % rows);
             targets.draw_group_target(group, place + Point{0, table::target_rise});
             run_.plot.plot_text(place, legend_text, targets.drill_size_text(group));
         }

@@ -34,8 +34,10 @@ void device_delay(std::int32_t hundredths);
 
 /// A date and time packed as in a DOS directory entry, to two seconds.
 struct DosStamp {
-    std::uint16_t date = 0;
-    std::uint16_t time = 0;
+    std::uint16_t date = 0; ///< (year - 1980) * 512 + month * 32 + day
+    std::uint16_t time = 0; ///< hour * 2048 + minute * 32 + second / 2
+
+    bool operator==(const DosStamp&) const = default;
 };
 
 /// Years outside 1980 to 2107 become the nearest moment that a stamp can hold.

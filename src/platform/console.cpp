@@ -4,6 +4,7 @@
 #include "platform/detail/session.h"
 #include "platform/services/services.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quastell::platform {
@@ -17,8 +18,16 @@ class Transcript {
 public:
     void add(std::string_view text, bool controls_act) {
         std::string utf8;
-        while (!text.empty())
-            text.remove_prefix(controls_act && act_on(text.front(), utf8) ? 1 : add_character(text, utf8));
+        while (!text.empty()) {
+            const std::string_view plain = text.substr(0, text.find_first_of(controls_act ? "\r\n\t" : ""));
+            if (plain.empty()) {
+                act_on(text.front(), utf8);
+            } else {
+                open_line(utf8);
+                utf8 += detail::printable_utf8(plain);
+            }
+            text.remove_prefix(std::max<std::size_t>(plain.size(), 1));
+        }
         emit(utf8);
     }
 
@@ -44,29 +53,16 @@ public:
 private:
     static bool is_blank(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
 
-    bool act_on(char control, std::string& utf8) {
+    void act_on(char control, std::string& utf8) {
         if (control == '\r') {
             returned_ = line_open_;
         } else if (control == '\n') {
             utf8 += '\n';
             line_open_ = returned_ = false;
-        } else if (control == '\t') {
-            open_line(utf8);
-            utf8 += '\t';
         } else {
-            return false;
+            open_line(utf8);
+            utf8 += control;
         }
-        return true;
-    }
-
-    std::size_t add_character(std::string_view text, std::string& utf8) {
-        open_line(utf8);
-        if (const std::size_t length = detail::printable_utf8_prefix(text)) {
-            utf8 += text.substr(0, length);
-            return length;
-        }
-        detail::append_glyph(utf8, static_cast<std::uint8_t>(text.front()));
-        return 1;
     }
 
     /// Text after a lone CR overwrites its line on a console, and gets a line of its own in a log.

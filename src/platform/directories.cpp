@@ -109,9 +109,11 @@ bool is_regular_file(std::string_view path) {
 
 DosError check_replaceable(std::string_view path) {
     const Result<std::string> host = detail::host_path(path);
-    if (!host || access(host->c_str(), F_OK) != 0)
+    struct stat status{};
+    if (!host || stat(host->c_str(), &status) != 0)
         return host.error();
-    return is_regular_file(path) && access(host->c_str(), W_OK) == 0 ? DosError::none : DosError::access_denied;
+    const bool is_protected = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(host->c_str(), W_OK) != 0;
+    return S_ISREG(status.st_mode) && !is_protected ? DosError::none : DosError::access_denied;
 }
 
 std::string real_path(std::string_view path) {

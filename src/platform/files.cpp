@@ -26,7 +26,14 @@ struct Output {
     std::string directory = ".";
 };
 
+/// The path whose disk was last asked for, so that asking again costs no search.
+struct AskedDisk {
+    std::string path;
+    std::string directory;
+};
+
 PerProcess<Output, Layer::platform> last_output;
+PerProcess<AskedDisk, Layer::platform> last_asked;
 
 int open_flags(OpenMode mode) {
     switch (mode) {
@@ -34,8 +41,6 @@ int open_flags(OpenMode mode) {
         return O_RDWR;
     case OpenMode::create:
         return O_WRONLY | O_CREAT | O_TRUNC;
-    case OpenMode::append:
-        return O_WRONLY | O_CREAT | O_APPEND;
     default:
         return O_RDONLY;
     }
@@ -206,8 +211,16 @@ DosError rename_file(std::string_view from, std::string_view to) {
     return error;
 }
 
-DiskSpace disk_space() {
-    return machine().disk_space(last_output->directory);
+Result<DiskSpace> disk_space(std::string_view path) {
+    if (path.empty())
+        return machine().disk_space(last_output->directory);
+    if (path != last_asked->path) {
+        const Result<std::string> host = host_path(path);
+        if (!host)
+            return host.error();
+        *last_asked = {std::string(path), detail::is_directory(*host) ? *host : detail::parent_of(*host)};
+    }
+    return machine().disk_space(last_asked->directory);
 }
 
 } // namespace quastell::platform

@@ -19,7 +19,6 @@ enum class OpenMode {
     read,      ///< falls back on the shipped files
     update,    ///< an existing file, for reading and writing
     create,    ///< empties the file or makes it
-    append,    ///< writes at the end; makes the file if need be
     temporary, ///< a new file only (else `file_exists`); until renamed or removed, a fatal signal removes it
 };
 
@@ -94,7 +93,8 @@ std::vector<DirectoryEntry> find_files(std::string_view specification, std::uint
 /// Whether the path leads to a file on a disk, and not to a directory, a device or a FIFO.
 bool is_regular_file(std::string_view path);
 
-/// A rename would replace anything. This refuses what is no regular file, and a file that the user may not write.
+/// A rename would replace anything. This refuses what is no regular file, a file that the user may not write,
+/// and, even for root, one that is marked read-only.
 [[nodiscard]] DosError check_replaceable(std::string_view path);
 
 [[nodiscard]] DosError remove_file(std::string_view path);
@@ -115,8 +115,8 @@ struct DiskSpace {
     std::int32_t free = 0;
 };
 
-/// The space, up to 2^31 - 1 bytes, where a file was last opened for writing, or else in the current directory.
-/// Cheap enough to ask after every record.
-DiskSpace disk_space();
+/// The space, up to 2^31 - 1 bytes, on the disk that holds a file or directory, or would hold it. Without a path that
+/// is where a file was last opened for writing, or else the current directory. Cheap enough to ask after every record.
+Result<DiskSpace> disk_space(std::string_view path = {});
 
 } // namespace quastell::platform

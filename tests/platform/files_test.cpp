@@ -39,11 +39,13 @@ TEST(Files, DosNamesFindHostFiles) {
     machine.write_file("Boards/Main.ipf", "mixed");
     machine.write_file("Boards/main.ipf", "lower");
     machine.write_file("readme", "bare");
+    machine.write_file("Müller.def", "typed");
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"Boards/main.ipf", "lower"},
         {"BOARDS\\Main.ipf", "mixed"},
         {"c:boards\\..\\README.", "bare"},
         {"C:" + current_directory() + "\\boards\\main.ipf", "lower"},
+        {"m\x81ller.DEF", "typed"},
         {"A:readme", std::nullopt},
         {"Boards", std::nullopt},
         {std::string("readme\0x", 8), std::nullopt},
@@ -121,6 +123,19 @@ TEST(Files, AFailedWriteOrCloseIsReported) {
     EXPECT_EQ(store("a", "x"), DosError::write_fault);
     machine.set_free_space(3);
     EXPECT_EQ(store("a", "four"), DosError::disk_full);
+}
+
+TEST(Files, FreeSpaceIsThatOfTheDiskAskedFor) {
+    ScriptedMachine machine;
+    machine.write_file("stick/old.gbr", "");
+    machine.mount("stick", 100);
+    ASSERT_EQ(store("stick/new.gbr", ""), DosError::none);
+    const std::pair<std::string_view, std::int32_t> cases[] = {
+        {"wheel.apr", INT32_MAX}, {"STICK", 100}, {"stick\\", 100}, {"stick\\next.gbr", 100}, {"", 100},
+    };
+    for (const auto& [path, free] : cases)
+        EXPECT_EQ(disk_space(path)->free, free) << path;
+    EXPECT_FALSE(disk_space("A:plot"));
 }
 
 TEST(Files, PrnIsTheFirstPrinter) {

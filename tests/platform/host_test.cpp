@@ -33,6 +33,11 @@ std::string every_byte() {
     return bytes;
 }
 
+/// The lines run in a shell with job control, where `$0` is the probe.
+test::Command in_shell(const std::string& lines) {
+    return {.words = {"bash", "-c", "set -m\n" + lines, test::program_path("probe")}};
+}
+
 class Host : public testing::Test {
 protected:
     void start(const std::string& action, const std::string& input = {}) {
@@ -48,6 +53,8 @@ protected:
         while (process_file("stat").find("(probe) S") == std::string::npos)
             std::this_thread::yield();
     }
+
+    bool is_raw() const { return (terminal.modes().c_lflag & (ECHO | ICANON)) == 0; }
 
     ScriptedMachine scratch; // for its directory
     PseudoTerminal terminal;
@@ -80,19 +87,21 @@ TEST_F(Host, TheTerminalIsGivenBackOnEveryWayOut) {
     } ways_out[] = {
         {"keys", ".", 0, 0, ""},
         {"raise", ".", 0, 254, "Untrapped error : SyLongJmp (-258)"},
+        {"throw", ".", 0, 3, "Internal error: unforeseen"},
         {"keys", "", SIGTERM, 128 + SIGTERM, ""},
         {"keys", "\x03", 0, 128 + SIGINT, ""},
     };
     const termios before = terminal.modes();
     for (const auto& way : ways_out) {
         start(way.action);
-        EXPECT_EQ(terminal.modes().c_lflag & (ECHO | ICANON), 0U);
+        EXPECT_TRUE(is_raw());
         terminal.type(way.keys);
         if (way.signal != 0)
             kill(terminal.process(), way.signal);
         EXPECT_EQ(terminal.finish(), way.exit_code);
         terminal.read_until(leave_screen);
-        EXPECT_THAT(terminal.unread(), HasSubstr(way.last_words));
+        ASSERT_THAT(terminal.unread(), HasSubstr(way.last_words));
+        terminal.read_until(way.last_words);
         EXPECT_EQ(terminal.modes().c_lflag, before.c_lflag);
         EXPECT_EQ(terminal.modes().c_iflag, before.c_iflag);
         EXPECT_THAT(scratch.files(), ElementsAre("keys.txt")) << "no temporary file stays";
@@ -104,6 +113,54 @@ TEST_F(Host, AHangUpEndsTheProgramAndRemovesItsTemporaryFile) {
     terminal.hang_up();
     EXPECT_NE(terminal.finish(), 0);
     EXPECT_THAT(scratch.files(), IsEmpty());
+}
+
+TEST_F(Host, ASuspendedProgramGivesTheTerminalBackAndTakesItAgain) {
+    terminal.start(in_shell(R"("$0" keys; echo shell; read; fg)"));
+    terminal.read_until("ready");
+    terminal.type("\x1a");
+    EXPECT_THAT(terminal.read_until("shell"), HasSubstr(leave_screen));
+    terminal.type("\n");
+    EXPECT_THAT(terminal.read_until("ready"), HasSubstr(enter_screen));
+    EXPECT_TRUE(is_raw());
+    terminal.type("a.");
+    EXPECT_EQ(terminal.finish(), 0);
+    EXPECT_EQ(scratch.read_file("keys.txt"), "97 ");
+}
+
+TEST_F(Host, ASuspendedProgramCanBeKilled) {
+    terminal.start(in_shell(R"("$0" keys; job=$(jobs -p); kill -TERM $job; kill -CONT $job
+                               for try in {1..2000}; do kill -0 $job || exit 0; sleep 0.01; done
+                               kill -KILL $job; exit 1)"));
+    terminal.read_until("ready");
+    terminal.type("\x1a");
+    EXPECT_EQ(terminal.finish(), 0);
+    EXPECT_THAT(scratch.files(), IsEmpty());
+}
+
+TEST_F(Host, AfterAStopWithoutWarningTheTerminalIsTakenAfresh) {
+    start("keys");
+    kill(terminal.process(), SIGSTOP);
+    ASSERT_EQ(test::run_command({.words = {"stty", "-F", terminal.path(), "sane"}}).exit_code, 0);
+    kill(terminal.process(), SIGCONT);
+    terminal.read_until("ready");
+    EXPECT_TRUE(is_raw());
+}
+
+TEST_F(Host, AJobInTheBackgroundLeavesTheTerminalAloneUntilItIsBroughtForward) {
+    terminal.start(in_shell(R"("$0" keys <<< . & wait $! || exit
+                               "$0" keys & wait $!; echo shell; fg)"));
+    EXPECT_THAT(terminal.read_until("shell"), Not(HasSubstr("\x1b")));
+    EXPECT_THAT(terminal.read_until("ready"), HasSubstr(enter_screen));
+    terminal.type("b.");
+    EXPECT_EQ(terminal.finish(), 0);
+    EXPECT_EQ(scratch.read_file("keys.txt"), "98 ");
+}
+
+TEST_F(Host, ALoneEscapeNeedsNoKeyBehindIt) {
+    start("escape");
+    terminal.type("\x1b");
+    EXPECT_EQ(terminal.finish(), 0);
 }
 
 TEST_F(Host, CtrlCIsAKeyOnceTheBreakVectorIsMoved) {
@@ -147,6 +204,23 @@ TEST_F(Host, WithoutATerminalMessagesArePlainLinesAndAnEmptyScriptEndsTheProgram
     EXPECT_EQ(outcome.output, "keys\nC:\\tmp\\a b\n/O/tmp\n←[31m\nready\n");
     EXPECT_THAT(outcome.errors, Not(IsEmpty()));
     EXPECT_THAT(scratch.files(), IsEmpty());
+}
+
+TEST_F(Host, RedirectedOutputArrivesWholeEvenFromAProgramThatIsKilled) {
+    test::Command command = probe("be-killed");
+    command.words.push_back(std::string(10'000, 'x'));
+    const test::Outcome outcome = test::run_command(command);
+    EXPECT_EQ(outcome.exit_code, 128 + SIGTERM);
+    EXPECT_TRUE(outcome.output == "be-killed\n" + command.words.back() + "\nready\n");
+}
+
+TEST_F(Host, LostOutputIsAFailureAndAClosedStreamIsNot) {
+    const test::Outcome full = test::run_command(in_shell(R"("$0" keys <<< a. > /dev/full)"));
+    EXPECT_EQ(full.exit_code, 1);
+    EXPECT_THAT(full.errors, HasSubstr("Standard output could not be written"));
+
+    EXPECT_EQ(test::run_command(in_shell(R"("$0" keys <<< b. >&- 2>&-)")).exit_code, 0);
+    EXPECT_EQ(scratch.read_file("keys.txt"), "98 ");
 }
 
 TEST_F(Host, APrinterPortReachesAFileOrAFifoAndReportsAFailure) {

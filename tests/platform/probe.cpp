@@ -6,6 +6,9 @@
 #include "platform/interrupts.h"
 #include "platform/process.h"
 
+#include <csignal>
+#include <stdexcept>
+
 namespace {
 
 using namespace quastell;
@@ -35,20 +38,31 @@ int send(std::uint8_t interrupt, int function, std::uint16_t failure_bit) {
     return 0;
 }
 
+int answer_escape() {
+    VDSPSTR("ready\r\n");
+    return KBNEC() == key_escape ? 0 : 1;
+}
+
 int act(const platform::Arguments& arguments) {
     const std::string& action = arguments.at(0);
     if (action == "print")
         return send(platform::printer_interrupt, 0, 0x0800);
     if (action == "transmit")
         return send(platform::serial_interrupt, 1, 0x8000);
+    if (action == "escape")
+        return answer_escape();
     if (action == "no-break")
         platform::set_interrupt_vector(platform::break_interrupt, platform::bare_interrupt_return);
     for (const std::string& argument : arguments)
         VDSPSTR("%s\r\n", argument);
     VDSPSTR("ready\r\n");
+    if (action == "be-killed")
+        std::raise(SIGTERM);
     const int code = record_keys();
     if (action == "raise")
         SYLONGJMP(-258);
+    if (action == "throw")
+        throw std::logic_error("unforeseen");
     return code;
 }
 

@@ -60,9 +60,9 @@ TEST(Transcript, LinesArePlainAndNoControlByteGetsThrough) {
     ScriptedMachine machine;
     machine.set_watched(false);
     transcribe("one\n\rtwo\r\n\tpart\rover");
-    transcribe_message("  \x1b[2J \xC4 größe \xC2\x9B ");
+    transcribe_message("  \x1b[2J \xC4 \xC9\xCD\xCD\xBB größe \xC2\x9B ");
     transcribe_literal("\r\n");
-    EXPECT_EQ(machine.output(), "one\ntwo\n\tpart\nover\n←[2J ─ größe ┬¢\n♪◙");
+    EXPECT_EQ(machine.output(), "one\ntwo\n\tpart\nover\n←[2J ─ ╔══╗ größe ┬¢\n♪◙");
 }
 
 TEST(Video, TeletypeWrapsAndScrollsAndAreasScrollAlone) {

@@ -31,7 +31,7 @@ TEST(KeyDecoder, SequencesDecodeWhereverTheyAreSplit) {
         {"\x1b[1;5C", {bios_ctrl_right}},
         {"\x1b[H\x1b[1~\x1b[7~", {bios_home, bios_home, bios_home}},
         {"\x1b[5;5~", {bios_ctrl_page_up}},
-        {"\x1b[Z", {bios_shift_tab}},
+        {"\x1b[Z\x1b\t", {bios_shift_tab, bios_shift_tab}},
         {"\x1bOP\x1b[11~\x1b[[A", {bios_f1, bios_f1, bios_f1}},
         {"\x1b[21~", {0x4400}},
         {"\x1b[1;2P\x1b[25~", {0x5400, 0x5400}},
@@ -44,6 +44,7 @@ TEST(KeyDecoder, SequencesDecodeWhereverTheyAreSplit) {
         {"\x1b[99999999999~\x1b[24~x", {0x2D78}},
         {"\x1b[1;\x1b[D", {bios_left}},
         {"\x1b[<64;5;5M\x1b[<65;5;5M", {bios_up, bios_down}},
+        {"\x1b[MCq%\x1b[M`!\xE0x", {bios_up, 0x2D78}},
     };
     for (const auto& [bytes, keys] : cases)
         for (std::size_t cut = 0; cut < bytes.size(); ++cut)
@@ -61,10 +62,11 @@ TEST(KeyDecoder, ALoneEscapeIsWaitedForBrieflyAndASequenceForLonger) {
     EXPECT_GT(decoder.patience().value(), 100);
 }
 
-TEST(KeyDecoder, MouseReportsBecomeButtonsAndMotion) {
-    EXPECT_THAT(decode({"\x1b[<35;10;10M\x1b[<35;9;12M\x1b[<2;9;12M\x1b[<2;9;12m"}).mouse,
-                ElementsAre(MouseReport{}, MouseReport{.right = -8, .down = 52},
-                            MouseReport{.buttons = mouse_button::right}, MouseReport{}));
+TEST(KeyDecoder, MouseReportsOfEitherFormBecomeButtonsAndMotion) {
+    for (const std::string_view reports :
+         {"\x1b[<35;10;10M\x1b[<35;9;12M\x1b[<2;9;12M\x1b[<2;9;12m", "\x1b[MC**\x1b[MC),\x1b[M\"),\x1b[M#),"})
+        EXPECT_THAT(decode({reports}).mouse, ElementsAre(MouseReport{}, MouseReport{.right = -8, .down = 52},
+                                                         MouseReport{.buttons = mouse_button::right}, MouseReport{}));
 }
 
 TEST(ScreenPainter, SendsOnlyWhatChanged) {

@@ -8,7 +8,6 @@ namespace quastell {
 namespace {
 
 constexpr int least_free_bytes = 500;
-constexpr int current_drive_number = 0;
 
 /// In the DOS form a colon belongs to a drive.
 std::string_view list_separator(std::string_view search_path) {
@@ -51,7 +50,7 @@ FileAge file_newer(std::string_view file, std::string_view other) {
 }
 
 bool disk_full(std::string_view path) {
-    const auto space = DOSDISKSPACE(has_drive(path) ? to_upper(path.front()) - 'A' + 1 : current_drive_number);
+    const auto space = DOSDISKSPACE(path);
     return !space || space->free < least_free_bytes;
 }
 

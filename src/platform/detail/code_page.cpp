@@ -2,6 +2,8 @@
 
 #include "platform/glyphs.h"
 
+#include <algorithm>
+
 namespace quastell::platform::detail {
 namespace {
 
@@ -34,6 +36,22 @@ char32_t decode(std::string_view text) {
     return code >= least_of_length[length] ? code : 0;
 }
 
+bool is_upper_half(char character) {
+    return static_cast<std::uint8_t>(character) >= first_upper_character;
+}
+
+bool is_printable_utf8(std::string_view run) {
+    constexpr char32_t first_printable = 0xA0;
+    constexpr char32_t last_code_point = 0x10FFFF;
+    for (; !run.empty(); run.remove_prefix(utf8_length(run.front()))) {
+        const char32_t code = decode(run);
+        const bool is_surrogate = code >= 0xD800 && code <= 0xDFFF;
+        if (code < first_printable || code > last_code_point || is_surrogate)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void append_glyph(std::string& utf8, std::uint8_t character) {
@@ -61,12 +79,19 @@ std::size_t utf8_length(char first) {
     return byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
 }
 
-std::size_t printable_utf8_prefix(std::string_view text) {
-    constexpr char32_t first_printable = 0xA0;
-    constexpr char32_t last_code_point = 0x10FFFF;
-    const char32_t code = decode(text);
-    const bool is_surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= first_printable && code <= last_code_point && !is_surrogate ? utf8_length(text.front()) : 0;
+std::string printable_utf8(std::string_view text) {
+    std::string utf8;
+    while (!text.empty()) {
+        const bool upper = is_upper_half(text.front());
+        const std::string_view run(text.begin(), std::ranges::find(text, !upper, is_upper_half));
+        if (upper && is_printable_utf8(run))
+            utf8 += run;
+        else
+            for (const char character : run)
+                append_glyph(utf8, static_cast<std::uint8_t>(character));
+        text.remove_prefix(run.size());
+    }
+    return utf8;
 }
 
 } // namespace quastell::platform::detail

@@ -17,7 +17,8 @@ std::optional<std::uint8_t> character_of_glyph(std::string_view utf8);
 /// How long a UTF-8 sequence that begins with this byte is; 1 if none does.
 std::size_t utf8_length(char first);
 
-/// The length of the well-formed, printable sequence of several bytes that the text begins with, or 0.
-std::size_t printable_utf8_prefix(std::string_view text);
+/// Text in code page 437 or UTF-8 as UTF-8 without control characters. A run of bytes above 127 is taken for UTF-8
+/// only if all of it is well formed, because two frame characters side by side often are.
+std::string printable_utf8(std::string_view text);
 
 } // namespace quastell::platform::detail

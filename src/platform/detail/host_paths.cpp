@@ -1,5 +1,6 @@
 #include "platform/detail/host_paths.h"
 
+#include "platform/detail/code_page.h"
 #include "platform/detail/wildcards.h"
 #include "platform/machine.h"
 
@@ -20,18 +21,16 @@ bool exists(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
-bool is_directory(const std::string& path) {
-    struct stat status{};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 /// The directory is empty or ends with a slash. A name that ends with a dot is also one without an extension.
+/// One that was typed is in code page 437, where the host's names are in UTF-8.
 std::string existing_spelling(const std::string& directory, const std::string& name) {
     if (name.empty() || exists(directory + name))
         return name;
+    const std::string utf8 = printable_utf8(name);
     std::optional<std::string> best;
     for (const std::string& entry : names_in(directory.empty() ? "." : directory))
-        if ((same_name(entry, name) || same_name(entry + '.', name)) && (!best || entry < *best))
+        if ((same_name(entry, name) || same_name(entry + '.', name) || same_name(entry, utf8)) &&
+            (!best || entry < *best))
             best = entry;
     return best.value_or(name);
 }
@@ -98,6 +97,11 @@ std::string dos_argument(std::string_view argument) {
     if (!top_level.starts_with('/') || top_level.size() == 1 || !is_directory(top_level))
         return std::string(argument);
     return std::string{host_drive, ':'} + with_backslashes(std::string(argument));
+}
+
+bool is_directory(const std::string& path) {
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 std::string host_current_directory() {

@@ -22,6 +22,7 @@ std::string with_backslashes(std::string path);
 /// A command-line argument as the program gets it: in DOS form if it begins with an existing top-level directory.
 std::string dos_argument(std::string_view argument);
 
+bool is_directory(const std::string& path);
 std::string host_current_directory();
 std::string absolute_host_path(const std::string& path);
 std::string parent_of(const std::string& path);

@@ -2,6 +2,7 @@
 #include "platform/detail/calendar.h"
 #include "platform/detail/host_paths.h"
 #include "platform/host/host_port.h"
+#include "platform/host/streams.h"
 #include "platform/host/terminal.h"
 #include "platform/machine.h"
 
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <thread>
 
 #include <fcntl.h>
@@ -18,11 +21,12 @@
 namespace quastell::platform {
 namespace {
 
-using host::write_all;
-
 constexpr std::size_t dos_memory = std::size_t{16} << 20;
 constexpr std::int64_t disk_space_lifetime = 250;
 constexpr std::size_t script_chunk = 4096;
+/// How long a busy program's lines are gathered before a reader gets to see them.
+constexpr std::int64_t output_interval = 40;
+constexpr int internal_error_exit_code = 3;
 
 std::int32_t capped_bytes(std::uint64_t blocks, std::uint64_t block_size) {
     const std::uint64_t most = INT32_MAX;
@@ -52,8 +56,16 @@ public:
     HostMachine& operator=(const HostMachine&) = delete;
     ~HostMachine() override { use_machine(nullptr); }
 
-    /// A reader that has closed its end of a pipe has had all it wants.
-    bool has_lost_output() const { return output_error_ != 0 && output_error_ != EPIPE; }
+    /// Gives the exit code, which tells of output that was lost. A reader that has closed its pipe has had all it
+    /// wants.
+    int finish(int exit_code) {
+        host::flush_output();
+        const int error = host::output_error();
+        if (error == 0 || error == EPIPE)
+            return exit_code;
+        write_error(std::string("Standard output could not be written: ") + std::strerror(error) + ".\n");
+        return exit_code != 0 ? exit_code : EXIT_FAILURE;
+    }
 
     std::optional<std::string> environment(std::string_view name) override {
         const char* value = std::getenv(std::string(name).c_str());
@@ -84,6 +96,7 @@ public:
 
     std::int64_t milliseconds() override { return host::steady_milliseconds(); }
     void sleep(std::int64_t milliseconds) override {
+        host::flush_output();
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
 
@@ -100,27 +113,37 @@ public:
     bool transcribes_as_it_goes() override { return !is_watched(); }
 
     void write_output(std::string_view utf8) override {
-        if (!write_all(STDOUT_FILENO, utf8))
-            output_error_ = errno;
+        host::gather_output(utf8);
+        flush_output_if_due();
     }
 
     void write_error(std::string_view utf8) override {
         terminal_.release();
-        write_all(STDERR_FILENO, utf8);
+        host::flush_output();
+        host::write_all(STDERR_FILENO, utf8);
     }
 
     std::string read_script() override {
+        host::flush_output();
         if (terminal_.is_input())
             return {};
         std::string bytes(script_chunk, '\0');
-        bytes.resize(std::max<ssize_t>(read(STDIN_FILENO, bytes.data(), bytes.size()), 0));
+        bytes.resize(host::read_some(STDIN_FILENO, bytes));
         return bytes;
     }
 
-    std::optional<std::string> read_terminal_line() override { return terminal_.read_line(); }
-    void poll_input(Input& input) override { terminal_.poll(input); }
+    std::optional<std::string> read_terminal_line() override {
+        host::flush_output();
+        return terminal_.read_line();
+    }
+
+    void poll_input(Input& input) override {
+        flush_output_if_due();
+        terminal_.poll(input);
+    }
 
     bool wait_for_input(Input& input, std::optional<std::int64_t> milliseconds) override {
+        host::flush_output();
         return terminal_.wait(input, milliseconds);
     }
 
@@ -129,6 +152,7 @@ public:
     void ignore_break(bool ignore) override { terminal_.ignore_break(ignore); }
 
     std::unique_ptr<PortDevice> open_port(const std::string& name) override {
+        host::flush_output();
         if (const std::optional<std::string> path = environment(name); path && !path->empty())
             return std::make_unique<host::HostPort>(*path, true);
         const std::string device = name.starts_with("LPT") ? "/dev/lp" : "/dev/ttyS";
@@ -142,10 +166,33 @@ private:
         std::int64_t expiry = 0;
     };
 
+    void flush_output_if_due() {
+        if (!is_watched() && milliseconds() < next_flush_)
+            return;
+        host::flush_output();
+        next_flush_ = milliseconds() + output_interval;
+    }
+
     host::Terminal terminal_;
     MeasuredDisk disk_;
-    int output_error_ = 0;
+    std::int64_t next_flush_ = 0;
 };
+
+/// An exception that nothing expects would abort the program without its destructors, and its message would vanish
+/// with the alternate screen.
+int run_and_report(Display display, Program program, const Arguments& arguments) {
+    std::string report;
+    const int exit_code = run_process(display, [&] {
+        try {
+            return program(arguments);
+        } catch (const std::exception& error) {
+            report = std::string("Internal error: ") + error.what() + '\n';
+            return internal_error_exit_code;
+        }
+    });
+    machine().write_error(report);
+    return exit_code;
+}
 
 } // namespace
 
@@ -155,8 +202,7 @@ int run_program(int argc, char** argv, Display display, Program program) {
     Arguments arguments;
     for (int index = 1; index < argc; ++index)
         arguments.push_back(detail::dos_argument(argv[index]));
-    const int code = run_process(display, [&] { return program(arguments); });
-    return code == 0 && host.has_lost_output() ? EXIT_FAILURE : code;
+    return host.finish(run_and_report(display, program, arguments));
 }
 
 } // namespace quastell::platform

@@ -1,6 +1,6 @@
 #include "platform/host/host_port.h"
 
-#include "platform/host/terminal.h"
+#include "platform/host/streams.h"
 
 #include <cerrno>
 

@@ -144,6 +144,11 @@ std::size_t take_non_ascii(std::string_view bytes, Input& input) {
     return length;
 }
 
+/// Alt with the character; ESC TAB is the Linux console's Shift-Tab.
+std::optional<BiosKey> key_behind_escape(char character) {
+    return character == '\t' ? bios_shift_tab : detail::alt_key_for(static_cast<std::uint8_t>(character));
+}
+
 BiosKey key_of_ascii(char character) {
     switch (character) {
     case '\0':
@@ -198,14 +203,16 @@ std::size_t KeyDecoder::take_escape(std::string_view bytes, Input& input) {
         return 0;
     if (bytes[1] == '[' || bytes[1] == 'O')
         return take_control_sequence(bytes, input);
-    const std::optional<BiosKey> alt_key = detail::alt_key_for(static_cast<std::uint8_t>(bytes[1]));
-    input.keys.push_back(alt_key.value_or(bios_escape));
-    return alt_key ? 2 : 1;
+    const std::optional<BiosKey> key = key_behind_escape(bytes[1]);
+    input.keys.push_back(key.value_or(bios_escape));
+    return key ? 2 : 1;
 }
 
 std::size_t KeyDecoder::take_control_sequence(std::string_view bytes, Input& input) {
     if (bytes.starts_with("\x1b[["))
         return take_console_function_key(bytes, input);
+    if (bytes.starts_with("\x1b[M"))
+        return take_short_mouse_report(bytes, input);
     const std::size_t end = bytes.substr(0, longest_sequence).find_first_not_of("0123456789:;<=>?", 2);
     if (end == std::string_view::npos)
         return bytes.size() < longest_sequence ? 0 : longest_sequence;
@@ -218,6 +225,20 @@ std::size_t KeyDecoder::take_control_sequence(std::string_view bytes, Input& inp
     else
         add(key_of_sequence(numbers, final), input);
     return end + 1;
+}
+
+/// A terminal that knows no decimal reports sends ESC [ M, button, column and row, each as a blank plus its number.
+/// It does not say which button was let go.
+std::size_t KeyDecoder::take_short_mouse_report(std::string_view bytes, Input& input) {
+    constexpr std::size_t length = 6;
+    constexpr int released = 3;
+    if (bytes.size() < length)
+        return 0;
+    const auto number = [&](std::size_t index) { return static_cast<std::uint8_t>(bytes[index] - ' '); };
+    if ((number(3) & released) == released)
+        buttons_ = 0;
+    report_mouse({number(3), number(4), number(5)}, true, input);
+    return length;
 }
 
 void KeyDecoder::report_mouse(const std::vector<int>& numbers, bool pressed, Input& input) {

@@ -32,6 +32,7 @@ private:
     std::size_t take(std::string_view bytes, Input& input);
     std::size_t take_escape(std::string_view bytes, Input& input);
     std::size_t take_control_sequence(std::string_view bytes, Input& input);
+    std::size_t take_short_mouse_report(std::string_view bytes, Input& input);
 
     void report_mouse(const std::vector<int>& numbers, bool pressed, Input& input);
 

@@ -1,6 +1,7 @@
 #include "platform/host/terminal.h"
 
 #include "platform/detail/temporary_files.h"
+#include "platform/host/streams.h"
 
 #include <algorithm>
 #include <array>
@@ -26,14 +27,14 @@ constexpr std::string_view mouse_off = "\x1b[?1003l\x1b[?1000l\x1b[?1006l";
 
 constexpr std::int64_t poll_interval = 10;
 constexpr std::int64_t nanoseconds_per_millisecond = 1'000'000;
-constexpr int fatal_signals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGABRT, SIGALRM,
-                                 SIGXCPU, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL};
+
+/// Their handlers change what is held, so they are held back while the terminal is worked on.
+constexpr int disturbing_signals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 /// What the program has taken from the terminal, where signal handlers can reach it.
 struct Holdings {
     int keyboard = -1;
     termios found_modes{};
-    termios raw_modes{};
     std::atomic<bool> is_raw = false;
     std::atomic<bool> has_screen = false;
     std::atomic<bool> has_mouse = false;
@@ -42,24 +43,32 @@ struct Holdings {
 
 Holdings held;
 
-void give_back() {
+/// A terminal that does not control this process knows no background.
+bool is_in_foreground(int terminal) {
+    const pid_t group = tcgetpgrp(terminal);
+    return group <= 0 || group == getpgrp();
+}
+
+/// Stops a job in the background until it is brought forward. False for one that never can be.
+bool await_foreground(int terminal) {
+    return is_in_foreground(terminal) || (tcdrain(terminal) == 0 && is_in_foreground(terminal));
+}
+
+/// In the background the modes are the shell's, and touching them would stop the process.
+void give_back(int when) {
     if (held.has_mouse)
         write_all(STDOUT_FILENO, mouse_off);
     if (held.has_screen)
         write_all(STDOUT_FILENO, leave_screen);
-    // Mouse reports that are still on their way would reach the shell as garbage.
-    if (held.is_raw)
-        tcsetattr(held.keyboard, held.has_mouse ? TCSAFLUSH : TCSANOW, &held.found_modes);
+    if (held.is_raw && is_in_foreground(held.keyboard))
+        tcsetattr(held.keyboard, when, &held.found_modes);
+    held.is_raw = held.has_screen = held.has_mouse = false;
+    held.needs_repaint = true;
 }
 
-void take_again() {
-    if (held.is_raw)
-        tcsetattr(held.keyboard, TCSANOW, &held.raw_modes);
-    if (held.has_screen)
-        write_all(STDOUT_FILENO, enter_screen);
-    if (held.has_mouse)
-        write_all(STDOUT_FILENO, mouse_on);
-    held.needs_repaint = true;
+/// Mouse reports that are still on their way would reach the shell as garbage.
+void give_back_to_shell() {
+    give_back(held.has_mouse ? TCSAFLUSH : TCSANOW);
 }
 
 void handle(int signal, void (*handler)(int), int flags) {
@@ -78,18 +87,25 @@ void handle_if_default(int signal, void (*handler)(int), int flags) {
 
 void on_fatal_signal(int signal) {
     detail::remove_temporary_files();
-    give_back();
+    give_back_to_shell();
+    flush_output_without_waiting();
     handle(signal, SIG_DFL, 0);
     std::raise(signal);
 }
 
 void on_suspend(int signal) {
     const int interrupted_errno = errno;
-    give_back();
+    give_back_to_shell();
     handle(signal, SIG_DFL, 0);
     std::raise(signal);
     handle(signal, on_suspend, SA_NODEFER | SA_RESTART);
-    take_again();
+    errno = interrupted_errno;
+}
+
+/// A stop can come without warning, and others may have had the terminal since; so it is all taken afresh.
+void on_continue(int /*signal*/) {
+    const int interrupted_errno = errno;
+    give_back(TCSANOW);
     errno = interrupted_errno;
 }
 
@@ -105,7 +121,7 @@ TerminalSize terminal_size() {
 }
 
 void enter_raw_mode(bool ignore_break) {
-    termios& modes = held.raw_modes = held.found_modes;
+    termios modes = held.found_modes;
     modes.c_iflag &= ~tcflag_t{ICRNL | INLCR | IGNCR | IXON | ISTRIP};
     modes.c_lflag &= ~tcflag_t{ICANON | ECHO | IEXTEN};
     modes.c_cc[VMIN] = 1;
@@ -116,27 +132,12 @@ void enter_raw_mode(bool ignore_break) {
     tcsetattr(held.keyboard, TCSANOW, &modes);
 }
 
-/// Also returns for a resize, even one that came just before the call.
-bool sleep_until_readable(std::optional<std::int64_t> milliseconds) {
-    sigset_t redrawing;
-    sigset_t usual;
-    sigemptyset(&redrawing);
-    sigaddset(&redrawing, SIGWINCH);
-    sigaddset(&redrawing, SIGTSTP);
-    sigprocmask(SIG_BLOCK, &redrawing, &usual);
-    if (held.has_screen && held.needs_repaint)
-        milliseconds = 0;
+/// Also returns for a signal, even one that was held back just before the call.
+bool sleep_until_readable(std::optional<std::int64_t> milliseconds, const sigset_t& mask) {
     const timespec limit = {.tv_sec = milliseconds.value_or(0) / 1000,
                             .tv_nsec = milliseconds.value_or(0) % 1000 * nanoseconds_per_millisecond};
     pollfd keyboard = {.fd = held.keyboard, .events = POLLIN};
-    const bool readable = ppoll(&keyboard, 1, milliseconds ? &limit : nullptr, &usual) > 0;
-    sigprocmask(SIG_SETMASK, &usual, nullptr);
-    return readable;
-}
-
-bool is_in_foreground() {
-    const pid_t group = tcgetpgrp(STDIN_FILENO);
-    return group < 0 || group == getpgrp();
+    return ppoll(&keyboard, 1, milliseconds ? &limit : nullptr, &mask) > 0;
 }
 
 } // namespace
@@ -147,24 +148,11 @@ std::int64_t steady_milliseconds() {
     return now.tv_sec * 1000 + now.tv_nsec / nanoseconds_per_millisecond;
 }
 
-bool write_all(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
-        pollfd sink = {.fd = descriptor, .events = POLLOUT};
-        if (count > 0)
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        else if (count < 0 && errno == EAGAIN)
-            ::poll(&sink, 1, -1);
-        else if (count == 0 || errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 Terminal::Terminal() : is_input_(isatty(STDIN_FILENO) != 0), is_output_(isatty(STDOUT_FILENO) != 0) {
-    for (const int signal : fatal_signals)
+    for (const int signal : detail::fatal_signals)
         handle_if_default(signal, on_fatal_signal, 0);
     handle_if_default(SIGTSTP, on_suspend, SA_NODEFER | SA_RESTART);
+    handle(SIGCONT, on_continue, SA_RESTART);
     handle(SIGWINCH, on_resize, SA_RESTART);
     // A closed pipe and a file size limit are to fail the write, not to kill the program.
     handle(SIGPIPE, SIG_IGN, 0);
@@ -176,43 +164,49 @@ Terminal::~Terminal() {
 }
 
 void Terminal::show(const Screen& screen) {
-    if (!is_output_)
+    wants_screen_ = is_output_;
+    if (!wants_screen_)
+        return;
+    const detail::SignalsHeld undisturbed(disturbing_signals);
+    if (!is_in_foreground(STDOUT_FILENO))
         return;
     if (!held.has_screen) {
         held.has_screen = held.needs_repaint = true;
         write_all(STDOUT_FILENO, enter_screen);
     }
-    if (is_input_ && !held.is_raw && is_in_foreground())
+    if (is_input_ && is_in_foreground(STDIN_FILENO))
         take_keyboard();
-    if (held.needs_repaint) {
-        held.needs_repaint = false;
+    if (held.needs_repaint.exchange(false))
         painter_ = ScreenPainter(terminal_size());
-    }
     write_all(STDOUT_FILENO, painter_.paint(screen));
 }
 
 void Terminal::release() {
-    give_back();
-    held.is_raw = held.has_screen = held.has_mouse = false;
+    const detail::SignalsHeld undisturbed(disturbing_signals);
+    wants_screen_ = false;
+    give_back_to_shell();
 }
 
 void Terminal::poll(Input& input) {
     if (!held.is_raw || has_hung_up_ || steady_milliseconds() < next_poll_)
         return;
-    read_keys(input, 0);
+    const detail::SignalsHeld undisturbed(disturbing_signals);
+    if (held.is_raw)
+        read_keys(input, 0, undisturbed);
 }
 
 bool Terminal::wait(Input& input, std::optional<std::int64_t> milliseconds) {
-    // While a key script lasts, only a wait without a limit turns to the terminal.
-    if (has_hung_up_ || (milliseconds && !is_input_ && !held.is_raw) || !take_keyboard())
+    const detail::SignalsHeld undisturbed(disturbing_signals);
+    // Only a wait without a limit turns from a key script to the terminal, or stops a job in the background.
+    const bool is_at_hand = held.is_raw || (is_input_ && is_in_foreground(STDIN_FILENO));
+    if (has_hung_up_ || (milliseconds && !is_at_hand) || !take_keyboard())
         return false;
-    if (wants_mouse_ && held.has_screen && !held.has_mouse) {
-        held.has_mouse = true;
-        write_all(STDOUT_FILENO, mouse_on);
-    }
-    if (decoder_.patience())
+    take_mouse();
+    if (owes_repaint())
+        milliseconds = 0;
+    else if (decoder_.patience())
         milliseconds = std::min(milliseconds.value_or(INT64_MAX), poll_interval);
-    read_keys(input, milliseconds);
+    read_keys(input, milliseconds, undisturbed);
     return true;
 }
 
@@ -221,13 +215,14 @@ std::optional<std::string> Terminal::read_line() {
         return std::nullopt;
     release();
     std::string line;
-    for (char character = 0; read(STDIN_FILENO, &character, 1) == 1; line += character)
+    for (char character = 0; read_some(STDIN_FILENO, {&character, 1}) == 1; line += character)
         if (character == '\n')
             return line;
     return line.empty() ? std::nullopt : std::optional(line);
 }
 
 void Terminal::ignore_break(bool ignore) {
+    const detail::SignalsHeld undisturbed(disturbing_signals);
     ignores_break_ = ignore;
     if (held.is_raw)
         enter_raw_mode(ignore);
@@ -238,14 +233,24 @@ bool Terminal::take_keyboard() {
         return true;
     if (held.keyboard < 0)
         held.keyboard = is_input_ ? STDIN_FILENO : open("/dev/tty", O_RDONLY | O_CLOEXEC);
-    if (tcgetattr(held.keyboard, &held.found_modes) != 0)
+    if (!await_foreground(held.keyboard) || tcgetattr(held.keyboard, &held.found_modes) != 0)
         return false;
     enter_raw_mode(ignores_break_);
     return true;
 }
 
-void Terminal::read_keys(Input& input, std::optional<std::int64_t> milliseconds) {
-    if (sleep_until_readable(milliseconds)) {
+void Terminal::take_mouse() const {
+    if (wants_mouse_ && held.has_screen && !held.has_mouse.exchange(true))
+        write_all(STDOUT_FILENO, mouse_on);
+}
+
+bool Terminal::owes_repaint() const {
+    return wants_screen_ && held.needs_repaint && is_in_foreground(STDOUT_FILENO);
+}
+
+void Terminal::read_keys(Input& input, std::optional<std::int64_t> milliseconds,
+                         const detail::SignalsHeld& undisturbed) {
+    if (sleep_until_readable(milliseconds, undisturbed.previous())) {
         std::array<char, 4096> bytes{};
         const ssize_t count = read(held.keyboard, bytes.data(), bytes.size());
         has_hung_up_ = count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN);

@@ -1,21 +1,20 @@
-// The user's terminal: its keyboard in raw mode and its alternate screen. Both are taken on first need and given back
-// on every way out, fatal signals and job control included. A process has at most one.
+// The user's terminal: its keyboard in raw mode and its alternate screen. Both are taken whenever they are needed and
+// not held, and given back on every way out, fatal signals and suspension included. A job in the background leaves
+// the terminal alone, and stops when it needs a key. A process has at most one.
 #pragma once
 
+#include "platform/detail/signals.h"
 #include "platform/host/key_decoder.h"
 #include "platform/host/screen_painter.h"
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace quastell::platform::host {
 
 /// A steady count of milliseconds, read without a system call.
 std::int64_t steady_milliseconds();
-
-/// False when not all of the bytes went out.
-bool write_all(int descriptor, std::string_view bytes);
 
 class Terminal {
 public:
@@ -41,11 +40,14 @@ public:
 
 private:
     bool take_keyboard();
-    void read_keys(Input& input, std::optional<std::int64_t> milliseconds);
+    void take_mouse() const;
+    bool owes_repaint() const;
+    void read_keys(Input& input, std::optional<std::int64_t> milliseconds, const detail::SignalsHeld& undisturbed);
 
     bool is_input_;
     bool is_output_;
     bool has_hung_up_ = false;
+    bool wants_screen_ = false;
     bool wants_mouse_ = false;
     bool ignores_break_ = false;
     KeyDecoder decoder_;

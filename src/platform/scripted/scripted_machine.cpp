@@ -225,7 +225,10 @@ DosError ScriptedMachine::disk_fault(DiskStep step, std::size_t bytes) {
     return fits ? DosError::none : DosError::disk_full;
 }
 
-DiskSpace ScriptedMachine::disk_space(const std::string& /*host_directory*/) {
+DiskSpace ScriptedMachine::disk_space(const std::string& host_directory) {
+    for (const auto& [directory, free_bytes] : mounts_)
+        if (std::error_code missing; fs::equivalent(directory, host_directory, missing))
+            return {.total = INT32_MAX, .free = free_bytes};
     return {.total = INT32_MAX, .free = free_space_};
 }
 

@@ -80,6 +80,8 @@ public:
     bool has_failed() const { return failed_; }
     /// Writes use the space up and fail when they do not fit.
     void set_free_space(std::int32_t bytes) { free_space_ = bytes; }
+    /// Makes a subdirectory report the free space of a disk of its own.
+    void mount(const std::string& name, std::int32_t free_bytes) { mounts_[directory_ + '/' + name] = free_bytes; }
 
     /// The clock starts at 09:05:00 on 5 January 1992.
     void set_time(const DateTime& moment);
@@ -144,6 +146,7 @@ private:
     std::optional<Fault> fault_;
     bool failed_ = false;
     std::int32_t free_space_ = INT32_MAX;
+    std::map<std::string, std::int32_t> mounts_;
 
     std::int64_t clock_origin_ = 0;
     std::int64_t elapsed_ = 0;

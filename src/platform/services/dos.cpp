@@ -136,7 +136,7 @@ DosError get_disk_space(REGSET& registers) {
         registers.ax = UINT16_MAX;
         return DosError::none;
     }
-    const DiskSpace space = disk_space();
+    const DiskSpace space = *disk_space();
     int cluster = 1;
     while (space.free / cluster > UINT16_MAX)
         cluster *= 2;

@@ -8,7 +8,6 @@
 namespace quastell {
 namespace {
 
-constexpr int first_dos_year = 1980;
 constexpr std::uint16_t invalid_drive_answer = 0xFFFF;
 constexpr int drive_number_mask = 0x0F;
 
@@ -91,6 +90,13 @@ std::optional<DiskSpace> DOSDISKSPACE(int drive_number) {
     return DiskSpace{.total = total, .used = total - free, .free = free};
 }
 
+std::optional<DiskSpace> DOSDISKSPACE(std::string_view path) {
+    const platform::Result<platform::DiskSpace> space = platform::disk_space(path);
+    if (!dos_succeeded(space.error()))
+        return std::nullopt;
+    return DiskSpace{.total = space->total, .used = space->total - space->free, .free = space->free};
+}
+
 std::optional<int> DOSGETATTR(std::string_view path) {
     REGSET registers = dos_request(DosFunction::attributes);
     if (!dos_call_with_path(registers, path))
@@ -131,18 +137,11 @@ bool rename_file(std::string_view old_path, std::string_view new_path) {
 
 DosTimestamp DOSCALTODT(CalendarTime time) {
     const DateTime local = CALSPLIT(time);
-    return {.date = wrap_u16((local.year - first_dos_year) * 512 + local.month * 32 + local.day),
-            .time = wrap_u16(local.hour * 2048 + local.minute * 32 + local.second / 2)};
+    return platform::pack({local.year, local.month, local.day, local.hour, local.minute, local.second});
 }
 
 CalendarTime DOSDTTOCAL(DosTimestamp stamp) {
-    const DateTime local = {.year = stamp.date / 512 + first_dos_year,
-                            .month = stamp.date / 32 % 16,
-                            .day = stamp.date % 32,
-                            .hour = stamp.time / 2048,
-                            .minute = stamp.time / 32 % 64,
-                            .second = stamp.time % 32 * 2};
-    return CALJOIN(local).time;
+    return calendar_time_of(platform::unpack(stamp));
 }
 
 std::optional<DosTimestamp> DOSFTIME(FileTimeAccess access, std::string_view path, DosTimestamp stamp) {

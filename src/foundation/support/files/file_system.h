@@ -16,12 +16,12 @@ namespace quastell {
 /// Bits of a file's attribute word, and of the mask of a directory search.
 enum FileAttribute : int {
     attribute_normal = 0,
-    attribute_read_only = 0x01,
-    attribute_hidden = 0x02,
-    attribute_system = 0x04,
-    attribute_volume_label = 0x08,
-    attribute_directory = 0x10,
-    attribute_archive = 0x20,
+    attribute_read_only = platform::attribute::read_only,
+    attribute_hidden = platform::attribute::hidden,
+    attribute_system = platform::attribute::system,
+    attribute_volume_label = platform::attribute::volume_label,
+    attribute_directory = platform::attribute::directory,
+    attribute_archive = platform::attribute::archive,
 };
 
 /// The current drive as an upper-case letter.
@@ -47,6 +47,9 @@ struct DiskSpace {
 /// By drive number: 0 the current drive, 1 A, 2 B and so on. Nothing for an invalid drive.
 std::optional<DiskSpace> DOSDISKSPACE(int drive_number);
 
+/// By the path of a file or directory, because the one drive spans all of the host's disks.
+std::optional<DiskSpace> DOSDISKSPACE(std::string_view path);
+
 /// The FileAttribute bits of a file or directory.
 std::optional<int> DOSGETATTR(std::string_view path);
 
@@ -68,13 +71,7 @@ bool DOSDELETE(std::string_view path);
 /// Fails when the new name is taken. To put one file in the place of another, see ReplacementFile.
 bool rename_file(std::string_view old_path, std::string_view new_path);
 
-/// A local date and time as a directory entry holds it, to two seconds.
-struct DosTimestamp {
-    std::uint16_t date = 0; ///< (year - 1980) * 512 + month * 32 + day
-    std::uint16_t time = 0; ///< hour * 2048 + minute * 32 + second / 2
-
-    bool operator==(const DosTimestamp&) const = default;
-};
+using DosTimestamp = platform::DosStamp;
 
 DosTimestamp DOSCALTODT(CalendarTime time);
 CalendarTime DOSDTTOCAL(DosTimestamp stamp);

@@ -29,7 +29,6 @@ constexpr bool within(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
-/// Exact from 1901 to 2099.
 constexpr bool is_leap_year(int year) {
     return year % 4 == 0;
 }
@@ -58,8 +57,14 @@ CalendarError first_error(const DateTime& local) {
     return within(local.second, 0, 59) ? CalendarError::none : CalendarError::second;
 }
 
-constexpr int days_from_epoch_to(int year) {
+constexpr std::int64_t days_from_epoch_to(std::int64_t year) {
     return (year - epoch_year) * 365 + (year - 1) / 4 - (epoch_year - 1) / 4;
+}
+
+CalendarTime time_in_year(int year, const DateTime& local) {
+    const std::int64_t days = days_from_epoch_to(year) + _CALMTHDAYS(local.month, local.year) + local.day - 1;
+    const std::int64_t minutes = (days * 24 + local.hour) * 60 + local.minute + zone->minutes;
+    return minutes * 60 + local.second;
 }
 
 std::int64_t local_seconds(CalendarTime time) {
@@ -86,10 +91,12 @@ int CALMTHLEN(int month, int year) {
 }
 
 JoinedTime CALJOIN(const DateTime& local) {
-    const std::int64_t days = std::int64_t{days_from_epoch_to(full_year(local.year).value_or(epoch_year))} +
-                              _CALMTHDAYS(local.month, local.year) + local.day - 1;
-    const std::int64_t minutes = (days * 24 + local.hour) * 60 + local.minute + zone->minutes;
-    return {wrap32(minutes * 60 + local.second), first_error(local)};
+    return {wrap32(time_in_year(full_year(local.year).value_or(epoch_year), local)), first_error(local)};
+}
+
+CalendarTime calendar_time_of(const platform::DateTime& moment) {
+    return time_in_year(moment.year,
+                        {moment.year, moment.month, moment.day, moment.hour, moment.minute, moment.second});
 }
 
 DateTime CALSPLIT(CalendarTime time) {
@@ -112,7 +119,7 @@ int CALWKDAY(CalendarTime time) {
 }
 
 int CALNWORK(CalendarTime first, CalendarTime second) {
-    const int days = wrap32((std::int64_t{second} - first) / seconds_per_day);
+    const int days = wrap32((second - first) / seconds_per_day);
     return days / days_per_week * working_days_per_week + working_days_in(days % days_per_week, CALWKDAY(first));
 }
 

@@ -1,12 +1,14 @@
-// Calendar time and its fields, for the years 1902 to 2037.
+// Calendar time and its fields. Every fourth year is a leap year, which is exact from 1901 to 2099.
 #pragma once
+
+#include "platform/clock.h"
 
 #include <cstdint>
 
 namespace quastell {
 
 /// Seconds since 1 January 1970 00:00 on the reference clock, which is local time plus the time-zone offset.
-using CalendarTime = std::int32_t;
+using CalendarTime = std::int64_t;
 
 /// A local date and time.
 struct DateTime {
@@ -33,6 +35,9 @@ struct JoinedTime {
 /// The year is 1902 to 2037, years since 1900 (2 to 137), or 0 and 1 for 2000 and 2001; any other counts as 1970.
 /// A time is computed whatever the error.
 [[nodiscard]] JoinedTime CALJOIN(const DateTime& local);
+
+/// For a reading of the clock or a file's time stamp, whose year is given in full and may lie beyond 2037.
+[[nodiscard]] CalendarTime calendar_time_of(const platform::DateTime& moment);
 
 /// The year comes in full.
 [[nodiscard]] DateTime CALSPLIT(CalendarTime time);

@@ -44,7 +44,7 @@ std::int32_t SYTICGET() {
 CalendarTime CALNOW() {
     const platform::DateTime now = platform::local_time();
     state->hundredths_of_last_reading = now.hundredths;
-    return CALJOIN({now.year, now.month, now.day, now.hour, now.minute, now.second}).time;
+    return calendar_time_of(now);
 }
 
 int _CALCSECS() {

@@ -66,9 +66,10 @@ void VDSPROW(int row, std::string_view text, std::string_view marker) {
 void VDSPROWSEL(int row, std::string_view text, bool selected, std::string_view marker, int highlight_bits) {
     const int column = draw_marker(row, marker, selected);
     const int width = std::min(VIDNCOLS(), platform::screen_columns) - column;
-    const int selection_bits = marker.empty() ? style_reverse : highlight_bits;
+    if (marker.empty())
+        highlight_bits = selected ? style_reverse : 0;
 
-    const int previous_bits = VSTTOGATTR(selected ? selection_bits : 0);
+    const int previous_bits = VSTTOGATTR(highlight_bits);
     display_literal({.row = row, .column = column, .width = width}, text);
     VSTSETATTR(previous_bits);
 }

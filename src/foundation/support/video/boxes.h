@@ -31,7 +31,7 @@ void _VDSPBOXS(int row, int column, int height, int width, const VDSPBOXSET& set
 void VDSPROW(int row, std::string_view text, std::string_view marker = {});
 
 /// Writes one row of a list as selected or not. Without a marker, the selected row is reversed. With one, the marker
-/// stands in front of the selected row, and the text has the highlight bits (StyleBits) toggled.
+/// stands in front of the selected row, and the text of any row has the highlight bits (StyleBits) toggled.
 void VDSPROWSEL(int row, std::string_view text, bool selected, std::string_view marker = {}, int highlight_bits = 0);
 
 } // namespace quastell

@@ -39,13 +39,13 @@ void TextWriter::write(std::string_view text) {
         const std::size_t mark = text.find(code_mark);
         if (mark == std::string_view::npos)
             break;
-        write_with_controls(text.substr(0, mark));
+        _VDSPRUN(text.substr(0, mark));
         if (mark + 1 == text.size())
             return;
         act_on_code(text[mark + 1]);
         text.remove_prefix(mark + 2);
     }
-    write_with_controls(text);
+    _VDSPRUN(text);
 }
 
 void TextWriter::write_literal(std::string_view text) {
@@ -61,7 +61,7 @@ void TextWriter::repeat(char character, int count) {
     if (remaining_ == 0)
         return;
     if (is_control(character))
-        act_on_control(character, count);
+        _VDSPCTL(character, count);
     else
         put_repeated(character, count);
 }
@@ -76,7 +76,7 @@ void TextWriter::fill_field() {
         put_repeated(' ', remaining_);
 }
 
-void TextWriter::write_with_controls(std::string_view text) {
+void TextWriter::_VDSPRUN(std::string_view text) {
     while (!text.empty()) {
         const auto control = std::ranges::find_if(text, [this](char character) { return is_control(character); });
         write_literal({text.begin(), control});
@@ -93,10 +93,10 @@ void TextWriter::act_on_code(char code) {
     if (highlight != std::end(highlight_codes))
         VSTTOGATTR(highlight->bit);
     else
-        write_with_controls({&code, 1});
+        _VDSPRUN({&code, 1});
 }
 
-void TextWriter::act_on_control(char control, int count) {
+void TextWriter::_VDSPCTL(char control, int count) {
     switch (control) {
     case '\a':
         for (int beep = 0; beep < count; ++beep)

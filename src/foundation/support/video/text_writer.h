@@ -33,9 +33,11 @@ public:
     ScreenPosition position() const { return position_; }
 
 private:
-    void write_with_controls(std::string_view text);
+    /// Writes a text in which only control characters act.
+    void _VDSPRUN(std::string_view text);
     void act_on_code(char code);
-    void act_on_control(char control, int count);
+    /// Acts on a control character.
+    void _VDSPCTL(char control, int count);
     void move_down(int lines);
     void move_to(ScreenPosition position);
     void put_repeated(char character, int count);

@@ -273,6 +273,18 @@ TEST_F(Replacing, TheTargetKeepsItsSpellingLinksAndPermissions) {
     EXPECT_EQ(fs::status("board.bak").permissions(), mode);
 }
 
+TEST_F(Replacing, AWriteProtectedTargetAndItsBackupStayAsTheyAre) {
+    machine.write_file("a.set", "old");
+    machine.write_file("a.bak", "older");
+    fs::permissions("a.set", fs::perms::owner_read);
+
+    EXPECT_EQ(replace("a.set", "a.bak"), ReplaceResult::rename_failed);
+    EXPECT_EQ(DOSERR(), DosError::access_denied);
+    EXPECT_THAT(machine.files(), ElementsAre("a.bak", "a.set"));
+    EXPECT_TRUE(machine.read_file("a.set") == "old");
+    EXPECT_EQ(machine.read_file("a.bak"), "older");
+}
+
 TEST_F(Replacing, ForeignFilesUnderTheTemporaryNameAreLeftAlone) {
     machine.write_file("precious", "mine");
     fs::create_symlink("precious", "TEMP.SET");

@@ -1,4 +1,5 @@
 #include "foundation/support/core/errors.h"
+#include "foundation/support/files/file_system.h"
 #include "foundation/support/time/clock.h"
 #include "foundation/support/time/date_format.h"
 #include "foundation/support/time/timer.h"
@@ -31,6 +32,15 @@ TEST_F(Time, TheCalendarAgreesWithTheCLibraryFrom1902To2037) {
         ASSERT_EQ(CALJOIN(expected).CALERR(), CalendarError::none) << time;
         ASSERT_EQ(CALWKDAY(calendar_time), fields.tm_wday) << time;
     }
+}
+
+TEST_F(Time, TheClockAndTimeStampsGoOnAfter2037) {
+    machine.set_time({2040, 2, 29, 23, 59, 58});
+    EXPECT_EQ(CALFMT("%W %3.3M. %D, %C %T:%I:%S", CALNOW()), "Wednesday Feb. 29, 2040 23:59:58");
+    machine.write_file("plot", "");
+    ASSERT_TRUE(DOSSETFTIME("plot", CALNOW()));
+    EXPECT_EQ(DOSGETFTIME("plot"), CALNOW());
+    EXPECT_GT(CALNOW(), CALJOIN({2037, 12, 31}).time);
 }
 
 TEST_F(Time, ShortYearsAndTheZoneAreUnderstood) {

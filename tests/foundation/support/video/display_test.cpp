@@ -201,7 +201,7 @@ TEST_F(Video, TheSelectedRowIsReversedOrMarked) {
     EXPECT_EQ(attributes(0, 0, 80), std::vector(80, 0x70));
     EXPECT_EQ(attributes(1, 0, 80), std::vector(80, 0x07));
     EXPECT_THAT(attributes(2, 1, 2), ElementsAre(0x07, 0x0F));
-    EXPECT_EQ(attributes(3, 0, 80), std::vector(80, 0x07));
+    EXPECT_THAT(attributes(3, 1, 2), ElementsAre(0x07, 0x0F));
 }
 
 TEST_F(Video, AnAreaScrollsOrClears) {

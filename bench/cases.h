@@ -6,6 +6,7 @@
 namespace quastell::bench {
 
 Cases library_cases();
+Cases plotscv_cases();
 Cases scvipf_cases();
 Cases nemet_cases();
 Cases utils_cases();

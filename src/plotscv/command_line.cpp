@@ -3,6 +3,7 @@
 #include "foundation/app/driver/driver_header.h"
 #include "foundation/app/file_names.h"
 #include "foundation/support/core/errors.h"
+#include "foundation/support/files/paths.h"
 #include "foundation/support/text/convert.h"
 #include "foundation/support/video/display.h"
 #include "messages/plotscv.h"
@@ -134,7 +135,7 @@ private:
 } // namespace
 
 void CommandLine::queue_ipf_name(std::string_view name, std::string_view directory) {
-    const bool rooted = name.starts_with('\\') || name.find(':') == 1;
+    const bool rooted = name.starts_with('\\') || has_drive(name);
     std::string path(rooted ? "" : directory);
     if (!file_part(path).empty())
         path += '\\';

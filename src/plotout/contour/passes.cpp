@@ -79,7 +79,9 @@ void contour::centre_line() {
     for (const chain_link& link : links().subspan(1)) {
         if (link.is_arc())
             plot_.plot_arc({from, link.arc_centre, link.point, link.radius, link.sweep});
-        plot_.plot_draw(link.point);
+        // A printer's chords have reached the end already, and a line without length would be printed as a barb.
+        if (!link.is_arc() || !plot_.device.printer_mode)
+            plot_.plot_draw(link.point);
         from = link.point;
     }
 }

@@ -10,7 +10,7 @@ namespace quastell::plotout {
 void ScreenConsole::show_point_count(std::int64_t count) {
     // A running count is for the eye; in a log it would only be clutter.
     if (platform::machine().is_watched())
-        VDSPSTR("\r%6ld", count);
+        VDSPSRC(VIDGETLOC().row, 0, "%6ld", count);
 }
 
 bool ScreenConsole::check_abort() {

@@ -84,7 +84,8 @@ public:
     /// Writes in the last colour. The position is not mirrored, and neither is the text.
     void plot_text(Point position, const TextFormat& format, std::string_view text);
 
-    /// A text that is mirrored with its job.
+    /// A text that is mirrored with its job. In a mirrored job the angle counts clockwise, so a caller that wants
+    /// the mirror image of a turned text passes a full turn less its angle.
     void plot_label(Point position, TextFormat format, std::string_view text);
 
     /// What `plot_text` covers when it uses the stroke font, without oversize.
@@ -120,7 +121,7 @@ private:
 
     void write_driver_text(Point position, const TextFormat& format, std::string_view text);
     void write_stroke_text(Point position, const TextFormat& format, std::string_view text, int extra_height);
-    void draw_strokes(int width, FunctionRef<void(StrokeCallback)> source);
+    void draw_strokes(int text_pen_width, FunctionRef<void(StrokeCallback)> source);
 
     const stroke_font& font_;
     Point last_;                     ///< the end of the last draw, after mirroring

@@ -86,13 +86,11 @@ void Plotter::chain_segment(Point from, Point to, int width, int colour) {
 }
 
 void Plotter::write_driver_text(Point position, const TextFormat& format, std::string_view text) {
-    const int advance = device.dev_len_x(std::abs(format.advance));
-    const Lettering lettering = {.advance = format.advance < 0 ? -advance : advance,
-                                 .height = device.dev_len_x(format.height),
-                                 .angle = format.angle};
+    const Lettering lettering = stroke_lettering(device, format);
+    const int advance = format.advance < 0 ? -lettering.advance : lettering.advance;
     const int pen = plot_pen(last_colour, format.stroke);
     move_raw(position);
-    driver.drv_text(without_marks(text), lettering.advance, lettering.height, lettering.angle);
+    driver.drv_text(without_marks(text), advance, lettering.height, format.angle);
     device.rests_at_last_draw = false;
     if (text.find(overline_mark) != std::string_view::npos)
         draw_strokes(pen, [&](StrokeCallback stroke) { font_.stroke_overlines(text, position, lettering, stroke); });
@@ -106,14 +104,15 @@ void Plotter::write_stroke_text(Point position, const TextFormat& format, std::s
 }
 
 /// Makes chains of the strokes that the source gives, and puts them all out.
-void Plotter::draw_strokes(int width, FunctionRef<void(StrokeCallback)> source) {
+void Plotter::draw_strokes(int text_pen_width, FunctionRef<void(StrokeCallback)> source) {
     put_chain();
     const Unmirrored unmirrored(device);
     chain_end_.reset();
+    constexpr int text_colour = last_colour;
     std::optional<Point> pen;
     const auto text_stroke = [&](Point to, Stroke stroke) {
         if (stroke == Stroke::draw)
-            chain_segment(pen.value_or(to), to, width, last_colour);
+            chain_segment(pen.value_or(to), to, text_pen_width, text_colour);
         pen = to;
     };
     source(text_stroke);

@@ -320,14 +320,46 @@ TEST_F(Plotters, EzdxfSeesTheStrokesOfADrawing) {
     EXPECT_THAT(kinds, ElementsAre("ARC", "INSERT", "LINE", "POLYLINE"));
 }
 
+TEST_F(Plotters, ADrawnTrackIsRoundAtItsEndsAndSharpCorners) {
+    Plot plot(shipped("dxfpcb"));
+    plot.start();
+    plot.tool(1, wide);
+    plot.move({1, 1});
+    plot.draw({2, 1});
+    plot.draw({3, 2});
+    plot.draw({3, 3});
+    plot.arc({4, 3}, {4, 4}, -90);
+    plot.draw({5, 4});
+    plot.arc({6, 4}, {6, 5}, -90);
+    plot.move({8, 8});
+    plot.draw({9, 8});
+    plot.tool(2, 2 * wide);
+    plot.draw({10, 8});
+    plot.tool(3, 0.005);
+    plot.draw({10, 9});
+    plot.draw({11, 9});
+
+    std::vector<std::string> seen;
+    for (const test::DxfEntity& entity : test::read_dxf(plot.finish())) {
+        std::ostringstream line;
+        line << (entity.kind == "INSERT" ? entity.name : entity.kind) << ' ' << entity.size << ' '
+             << entity.points.back().x << ',' << entity.points.back().y;
+        seen.push_back(line.str());
+    }
+    EXPECT_THAT(seen, ElementsAre("CIRCLE 0.05 1,1", "POLYLINE 0.05 5,4", "CIRCLE 0.05 5,4", "POLYLINE 0.05 6,5",
+                                  "CIRCLE 0.05 6,5", "CIRCLE 0.05 8,8", "POLYLINE 0.05 9,8", "CIRCLE 0.05 9,8",
+                                  "CIRCLE 0.1 9,8", "POLYLINE 0.1 10,8", "CIRCLE 0.1 10,8", "POLYLINE 0.005 11,9"));
+}
+
 TEST_F(Plotters, ADrawingContinuesTheHeadOfTheProgramWithLayersPadsAndTexts) {
-    const std::string head = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nPADT_12\n70\n0\n10\n3\n20\n3\n0\nENDBLK\n8\n0\n"
-                             "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    std::string head = "0\nSECTION\n2\nBLOCKS\n";
+    for (const std::string block : {"CIRCLE", "PADT_12"})
+        head += "0\nBLOCK\n8\n0\n2\n" + block + "\n70\n0\n10\n3\n20\n3\n0\nENDBLK\n8\n0\n";
+    head += "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
     Plot plot(shipped("dxfpcb"));
     plot.layer("TRACE_1");
     plot.tool(1, wide);
     plot.move({1, 1});
-    plot.draw({2, 1});
     plot.draw({2, 2});
     plot.layer("trace 2\n");
     plot.draw({3, 2});
@@ -347,8 +379,11 @@ TEST_F(Plotters, ADrawingContinuesTheHeadOfTheProgramWithLayersPadsAndTexts) {
              << entity.points.back().y;
         seen.push_back(line.str());
     }
-    EXPECT_THAT(seen, ElementsAre("POLYLINE TRACE_1 '' size 0.05 turned 0 to 2,2",
+    EXPECT_THAT(seen, ElementsAre("INSERT TRACE_1 'CIRCLE' size 0.05 turned 0 to 1,1",
+                                  "POLYLINE TRACE_1 '' size 0.05 turned 0 to 2,2",
+                                  "INSERT TRACE_1 'CIRCLE' size 0.05 turned 0 to 2,2",
                                   "POLYLINE TRACE_2_ '' size 0.05 turned 0 to 3,2",
+                                  "INSERT TRACE_2_ 'CIRCLE' size 0.05 turned 0 to 3,2",
                                   "INSERT PAD_1 'PADT_12' size 1 turned 45 to 1.5,2.5",
                                   "TEXT PAD_1 '4µF 5% ^°' size 0.1 turned 90 to 1.5,2.5",
                                   "TEXT PAD_1 'BACK' size 0.1 turned -30 mirrored to 1.5,2.5"));
@@ -365,7 +400,7 @@ TEST_F(Plotters, EveryAnswerIsWholeWhateverTheCall) {
             for (std::size_t offset = drv_block::x.offset; offset < drv_block::arc_size; offset += 4)
                 Field<std::int32_t>{offset}.set(plot.block, small ? random() % 3 : random());
             const std::string answer = plot.send(static_cast<PlotOperation>(2 + random() % 9), random() % 600);
-            ASSERT_TRUE(answer.empty() || (answer.ends_with("\r\n") && answer.size() < 500)) << name << '\n' << answer;
+            ASSERT_TRUE(answer.empty() || (answer.ends_with("\r\n") && answer.size() < 505)) << name << '\n' << answer;
         }
     }
 }
@@ -374,15 +409,14 @@ TEST_F(Plotters, TheLongestTextLeavesADrawingReadable) {
     Plot plot(shipped("dxfpcb"));
     plot.start();
     plot.layer("A_LAYER_OF_19_SIGNS");
-    plot.tool(1, wide);
     for (const char character : {'W', '\xE6'}) {
-        plot.draw({-800, -800});
+        plot.move({-800, -800});
         plot.text(std::string(drv_block::longest_text, character), -20, 0.001, 359);
     }
     const auto entities = test::read_dxf(plot.finish());
-    ASSERT_EQ(entities.size(), 4U);
-    EXPECT_THAT(entities[1].name, testing::StartsWith(std::string(200, 'W')));
-    EXPECT_THAT(entities[3].name, testing::MatchesRegex("(µ)+"));
+    ASSERT_EQ(entities.size(), 2U);
+    EXPECT_THAT(entities[0].name, testing::StartsWith(std::string(200, 'W')));
+    EXPECT_THAT(entities[1].name, testing::MatchesRegex("(µ)+"));
 }
 
 } // namespace

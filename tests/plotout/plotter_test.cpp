@@ -197,6 +197,9 @@ TEST_F(Plotting, ADriverWritesTheCharactersAndThePenTheOverlines) {
     plot.plot_label({500, 500}, {.advance = 40, .height = 70, .stroke = 10}, "A^BC^D");
     EXPECT_THAT(take_calls(),
                 ElementsAre("tool 1,10", "to 1500,500", "text ABCD -80x140 0", "to 1420,695", "down", "to 1260,695"));
+    // Mirror writing that runs upwards has its overline on the right.
+    plot.plot_text({500, 500}, {.advance = -40, .height = 70, .stroke = 10, .angle = quarter_turn}, "^A");
+    EXPECT_THAT(take_calls(), IsSupersetOf({"text A -80x140 90", "to 695,500", "to 695,580"}));
     plot.plot_text({0, 0}, {.advance = 40, .height = 70, .angle = Angle{-100}}, "a^^b");
     EXPECT_THAT(take_calls(), Contains("text a^b 80x140 -2"));
 }

@@ -237,6 +237,8 @@ TEST_F(Drawing, TheFrameStandsRoundTheBoard) {
 
 TEST_F(Drawing, ADxfPadIsABlockOnlyAtItsTrueSizeAndPinOneHasItsCross) {
     design({.technology = "*T1 1,60,20,40,20,0,0,0,0,0", .pads = "S 1 P 1 H 1920 X 600 Y 600"});
+    const std::vector<std::string> there_and_back = {"PAD_1 CIRCLE 0", "PAD_1 POLYLINE 0", "PAD_1 CIRCLE 0",
+                                                     "PAD_1 POLYLINE 0", "PAD_1 CIRCLE 0"};
     const struct {
         plot_job job;
         std::string scale;
@@ -244,8 +246,8 @@ TEST_F(Drawing, ADxfPadIsABlockOnlyAtItsTrueSizeAndPinOneHasItsCross) {
     } cases[] = {
         {copper_job(1, {top_pin1_pads}), "100", {"PAD_1 PADT_1 30", "PIN1_1 LINE 0", "PIN1_1 LINE 0"}},
         {copper_job(1, {mirror}), "100", {"PAD_1 PADT_1 150"}},
-        {copper_job(1, {oversize}), "100", {"PAD_1 POLYLINE 0"}},
-        {copper_job(1), "200", {"PAD_1 POLYLINE 0"}},
+        {copper_job(1, {oversize}), "100", there_and_back},
+        {copper_job(1), "200", there_and_back},
     };
     for (const auto& [job, scale, entities] : cases) {
         load_jobs({job});

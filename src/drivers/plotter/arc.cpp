@@ -30,6 +30,10 @@ Arc::Arc(Dot from, Dot centre, Dot to, int rough_degrees) : from_(from), centre_
     }
 }
 
+double Arc::start_heading() const {
+    return direction(centre_, from_) + std::copysign(half_turn / 2, sweep_);
+}
+
 bool Arc::is_flat() const {
     constexpr double least_rise = 0.1;
     return distance(centre_, from_) * (1 - std::cos(sweep_ / 2)) < least_rise;

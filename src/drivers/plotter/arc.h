@@ -59,6 +59,9 @@ public:
     /// In radians, counter-clockwise; at most a full turn.
     double sweep() const { return sweep_; }
 
+    /// The direction of travel at `from`, in radians.
+    double start_heading() const;
+
     /// Whether no device could tell it from its chord.
     bool is_flat() const;
 

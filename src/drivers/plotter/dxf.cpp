@@ -1,5 +1,8 @@
 // DXF entities in inches, limited to what Release 12 and its forerunners know: LINE, ARC, POLYLINE, INSERT and TEXT.
 // nemet writes the head of its files itself, with a block for every pad shape, and sends no start.
+//
+// A wide polyline has square ends and mitred corners, and copper has round ones. So a track gets a disc at either end,
+// and at a sharp corner it is cut and gets a disc there too.
 
 #include "drivers/plotter/dxf_groups.h"
 #include "drivers/plotter/languages.h"
@@ -21,6 +24,13 @@ constexpr std::string_view default_layer = "0";
 
 constexpr int closed_polyline = 1;
 constexpr int backward_text = 2;
+
+/// A little over 45 degrees, so that the usual corners of a board stay whole. Their mitres stand out by 4 % of the
+/// width.
+constexpr double sharpest_mitre = 46 / to_degrees(1);
+
+/// With no number longer than this one, the corner of a track fits into one reply.
+constexpr double farthest_inches = 999;
 
 void begin_entity(Reply& reply, std::string_view kind, std::string_view layer) {
     group(reply, Code::kind, kind);
@@ -51,7 +61,8 @@ class Dxf final : public Plotter {
 public:
     explicit Dxf(Figures& figures)
         : Plotter(read_plotter_model(figures, 0, {Capability::text, Capability::dxf})),
-          hairline_(figures.optional("hairline", 0, farthest_dot)) {}
+          hairline_(figures.optional("hairline", 0, farthest_dot)),
+          square_ends_(figures.optional("square_ends", 0, farthest_dot)) {}
 
 private:
     /// A polyline in progress. Its last vertex is held back, because a vertex tells how the next segment bends.
@@ -59,6 +70,15 @@ private:
         std::string layer;
         int width = 0;
         Dot end;
+        double heading = 0; ///< at the end, in radians
+    };
+
+    /// A line or an arc of a track.
+    struct Segment {
+        Dot from;
+        Dot to;
+        double heading = 0; ///< at the start
+        double sweep = 0;
     };
 
     void start(Reply& reply) override {
@@ -74,7 +94,7 @@ private:
     }
 
     void stop(Reply& reply) override {
-        end_track(reply);
+        end_stroke(reply);
         end_section(reply);
         group(reply, Code::kind, "EOF");
         layer_ = default_layer;
@@ -88,10 +108,10 @@ private:
             group(reply, Code::end_x, inches(to.x));
             group(reply, Code::end_y, inches(to.y));
         } else if (from != to) {
-            continue_track(reply, from, to);
+            continue_track(reply, {from, to, direction(from, to)});
             vertex(reply, track_->layer, from);
-        } else if (!track_ends_at(from)) {
-            insert_disc(reply, from, tool().width);
+        } else if (!track_) {
+            insert_disc(reply, layer_, from, tool().width);
         }
     }
 
@@ -99,17 +119,19 @@ private:
         if (is_hairline()) {
             arc.for_each_bow([&](const Bow& bow) { thin_arc(reply, bow); });
         } else {
-            continue_track(reply, arc.from(), arc.to());
+            continue_track(reply, {arc.from(), arc.to(), arc.start_heading(), arc.sweep()});
             arc.for_each_bow([&](const Bow& bow) { vertex(reply, track_->layer, bow.from, bow.sweep); });
         }
     }
 
     void flash(Reply& reply, const Flash& flash) override {
         if (!flash.block.empty()) {
-            insert(reply, flash.block, flash.at);
+            begin(reply, "INSERT", flash.at);
+            dxf::name_group(reply, Code::name, flash.block);
             group(reply, Code::angle, flash.degrees);
         } else if (flash.diameter > 0) {
-            insert_disc(reply, flash.at, flash.diameter);
+            end_stroke(reply);
+            insert_disc(reply, layer_, flash.at, flash.diameter);
         }
     }
 
@@ -143,13 +165,10 @@ private:
         begin_entity(reply, "ENDBLK", default_layer);
     }
 
-    void insert(Reply& reply, std::string_view block, Dot at) {
-        begin(reply, "INSERT", at);
-        dxf::name_group(reply, Code::name, block);
-    }
-
-    void insert_disc(Reply& reply, Dot centre, int diameter) {
-        insert(reply, disc_block, centre);
+    void insert_disc(Reply& reply, std::string_view layer, Dot centre, int diameter) const {
+        begin_entity(reply, "INSERT", layer);
+        point(reply, centre);
+        group(reply, Code::name, disc_block);
         group(reply, Code::x_scale, inches(diameter));
         group(reply, Code::y_scale, inches(diameter));
     }
@@ -165,24 +184,34 @@ private:
 
     bool is_hairline() const { return tool().width <= hairline_; }
 
-    bool track_ends_at(Dot point) const {
-        return track_ && track_->end == point && track_->width == tool().width && track_->layer == layer_;
+    bool is_rounded(int width) const { return width > square_ends_; }
+
+    bool track_runs_into(const Segment& segment) const {
+        const double turn = std::abs(std::remainder(segment.heading - track_->heading, full_turn));
+        return track_->end == segment.from && track_->layer == layer_ &&
+               (turn <= sharpest_mitre || !is_rounded(track_->width));
     }
 
-    void continue_track(Reply& reply, Dot from, Dot to) {
-        if (!track_ends_at(from)) {
-            end_track(reply);
+    void continue_track(Reply& reply, const Segment& segment) {
+        if (!track_ && is_rounded(tool().width))
+            insert_disc(reply, layer_, segment.from, tool().width);
+        if (track_ && !track_runs_into(segment))
+            end_stroke(reply);
+        if (!track_) {
             begin_polyline(reply, layer_, inches(tool().width));
             track_ = {.layer = layer_, .width = tool().width};
         }
-        track_->end = to;
+        track_->end = segment.to;
+        track_->heading = segment.heading + segment.sweep;
     }
 
-    void end_track(Reply& reply) {
+    void end_stroke(Reply& reply) override {
         if (!track_)
             return;
         vertex(reply, track_->layer, track_->end);
         begin_entity(reply, "SEQEND", track_->layer);
+        if (is_rounded(track_->width))
+            insert_disc(reply, track_->layer, track_->end, track_->width);
         track_.reset();
     }
 
@@ -195,7 +224,7 @@ private:
 
     /// Begins any entity that is not part of a track.
     void begin(Reply& reply, std::string_view kind, Place at) {
-        end_track(reply);
+        end_stroke(reply);
         begin_entity(reply, kind, layer_);
         point(reply, at);
     }
@@ -205,9 +234,12 @@ private:
         group(reply, Code::y, inches(at.y));
     }
 
-    double inches(double dots) const { return dots / model().resolution; }
+    double inches(double dots) const {
+        return std::clamp(dots / model().resolution, -farthest_inches, farthest_inches);
+    }
 
     int hairline_;
+    int square_ends_;
     std::string layer_{default_layer};
     std::optional<Track> track_;
 };

@@ -99,6 +99,7 @@ void Plotter::serve(PlotOperation operation, Block block, REGSET& registers) {
         go_to(reply, bounded(drv_block::x.get(block), drv_block::y.get(block)));
         break;
     case PlotOperation::tool:
+        end_stroke(reply);
         tool_ = {drv_block::tool_number.get(block), bounded_width(drv_block::tool_width.get(block))};
         break;
     case PlotOperation::flash:
@@ -129,6 +130,8 @@ void Plotter::serve(PlotOperation operation, Block block, REGSET& registers) {
 void Plotter::go_to(Reply& reply, Dot point) {
     if (pen_down_)
         line(reply, position_, point);
+    else if (point != position_)
+        end_stroke(reply);
     position_ = point;
 }
 

@@ -66,6 +66,9 @@ private:
     virtual void arc(Reply& reply, const Arc& arc, int chord_degrees) = 0;
     virtual void flash(Reply& reply, const Flash& flash) { line(reply, flash.at, flash.at); }
 
+    /// The pen has moved away or is changed: the next line or arc does not continue the last.
+    virtual void end_stroke(Reply&) {}
+
     virtual void label(Reply&, const Label&) {}
     virtual void set_speed(Reply&, int) {}
     virtual void set_layer(std::string_view) {}

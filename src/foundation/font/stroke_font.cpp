@@ -95,7 +95,7 @@ bool stroke_font::font_read(std::span<const std::uint8_t> file) {
 }
 
 void stroke_font::unload_font() {
-    glyphs_ = {};
+    font_free();
     cell_ = {};
 }
 

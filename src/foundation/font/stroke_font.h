@@ -103,6 +103,7 @@ public:
 private:
     enum class Glyphs { drawn, skipped };
 
+    void font_free() { glyphs_ = std::vector<std::uint8_t>(); }
     void set_text(std::string_view text, Point position, const Lettering& lettering, Glyphs glyphs,
                   StrokeCallback stroke) const;
     std::span<const std::uint8_t> strokes_of(char character) const;

@@ -74,7 +74,7 @@ void contour::require_chain(const char* complaint) {
 
 void contour::new_link(const chain_link& link) {
     chain_link& last = links_.back();
-    if (!has_length())
+    if (const bool new_chain = !has_length(); new_chain)
         last.in_angle = last.out_angle = link.in_angle;
     last.turn = shortest_turn(link.in_angle - last.out_angle);
     last.sharp = magnitude(last.turn) > near_reversal;

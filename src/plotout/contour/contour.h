@@ -62,7 +62,7 @@ public:
     /// Drops a chain that was not put out.
     void start_chain(const ChainWidths& widths, Point start);
 
-    /// Starts another chain of the same widths.
+    /// Starts a chain again that has not been drawn, or that its pen covers, with the same widths.
     void init_chain(Point start);
 
     /// On a printer, what cannot touch the band is left out, and what came before it is put out at once.

@@ -36,10 +36,14 @@ bool check_offset(Point start, const chain_link& line, Side hand, int distance, 
     return Box::spanning(start + shift, line.point + shift).grown(tolerance).contains(p);
 }
 
+/// Half the sum of two directions may point either way along the bisector.
+Angle corner_bisector(const Joint& joint) {
+    return normalized((joint.incoming.out_angle + joint.outgoing.in_angle) / 2 + quarter_turn);
+}
+
 JointOffset line_line_offset(const Joint& joint, int distance) {
     const auto& [start, incoming, outgoing] = joint;
-    // Half the sum of two directions may point either way; the sign of the sine puts that right.
-    const Angle bisector = normalized((incoming.out_angle + outgoing.in_angle) / 2 + quarter_turn);
+    const Angle bisector = corner_bisector(joint);
     const int reach = mul_div(distance, trig_scale, sin64(incoming.out_angle - bisector));
     const Point mitre = polar_to_xy({}, std::abs(reach), bisector);
     const Point offset = reach < 0 ? -mitre : mitre;
@@ -59,6 +63,7 @@ bool lies_along_arc(const chain_link& arc, Point vertex, Point p) {
     return cut_off <= std::min(magnitude(arc.sweep) / 2, eighth_turn);
 }
 
+/// The offset leads from the vertex to the outline on that side.
 JointOffset line_arc_offset(const Joint& joint, Side hand, int distance) {
     const bool line_leads = !joint.incoming.is_arc();
     const chain_link& line = line_leads ? joint.incoming : joint.outgoing;
@@ -93,15 +98,28 @@ JointOffset line_arc_offset(const Joint& joint, Side hand, int distance) {
                                 check_offset(line_leads ? joint.start : vertex, line, hand, distance, vertex + offset);
     if (!fits)
         return {};
-    return {Meeting::mitred, hand == Side::right ? offset : -offset};
+    return {Meeting::mitred, offset};
+}
+
+JointOffset line_arc_offset_right(const Joint& joint, int distance) {
+    return line_arc_offset(joint, Side::right, distance);
+}
+
+JointOffset line_arc_offset_left(const Joint& joint, int distance) {
+    return line_arc_offset(joint, Side::left, distance);
 }
 
 } // namespace
 
-JointOffset vertex_offset(const Joint& joint, Side hand, int distance) {
+JointOffset vertex_offset(const Joint& joint, int distance) {
     if (joint.incoming.is_arc() || joint.outgoing.is_arc())
-        return line_arc_offset(joint, hand, distance);
+        return line_arc_offset_right(joint, distance);
     return line_line_offset(joint, distance);
+}
+
+JointOffset vertex_offset_left(const Joint& joint, int distance) {
+    const auto [meeting, offset] = line_arc_offset_left(joint, distance);
+    return {meeting, -offset};
 }
 
 } // namespace quastell::plotout

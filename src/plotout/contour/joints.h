@@ -34,8 +34,11 @@ struct JointOffset {
     Point offset; ///< of a mitre, as `chain_link::offset` has it
 };
 
-/// Where the two outlines at that distance on one side meet. At least one of the links is straight.
+/// Where the two right-hand outlines at that distance meet. At least one of the links is straight.
 /// Between two straight links the answer holds for both sides.
-JointOffset vertex_offset(const Joint& joint, Side hand, int distance);
+JointOffset vertex_offset(const Joint& joint, int distance);
+
+/// The same for the left-hand outlines of a line and an arc.
+JointOffset vertex_offset_left(const Joint& joint, int distance);
 
 } // namespace quastell::plotout

@@ -153,7 +153,9 @@ void contour::find_offset(std::size_t index, Side hand) {
     // Between two straight links the left-hand pass uses the offset too, so it is worked out whatever the turn.
     if ((link.is_arc() || next.is_arc()) && outward_turn(link, hand) >= big_turn)
         return;
-    const JointOffset found = vertex_offset({links_[index - 1].point, link, next}, hand, pass_offset_);
+    const Joint joint = {links_[index - 1].point, link, next};
+    const JointOffset found =
+        hand == Side::right ? vertex_offset(joint, pass_offset_) : vertex_offset_left(joint, pass_offset_);
     link.offset = found.offset;
     link.sharp = found.meeting != Meeting::mitred;
     if (found.meeting == Meeting::missed)

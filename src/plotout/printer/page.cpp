@@ -153,10 +153,15 @@ void PrinterPage::prt_polygon() {
         clip_y_max(point_list_, clip_window_.max.y);
         clip_y_min(point_list_, clip_window_.min.y);
     }
-    for (Point& p : point_list_)
-        p -= clip_window_.min;
+    prt_shift_points();
     band_.prt_outline(point_list_);
     point_list_.clear();
+}
+
+/// From the page's coordinates to the band's.
+void PrinterPage::prt_shift_points() {
+    for (Point& p : point_list_)
+        p -= clip_window_.min;
 }
 
 int PrinterPage::artwork_margin() const {

@@ -36,7 +36,7 @@ public:
 
     /// Gives the device the figures of a printer: 1200 dots per inch, one pen, no arcs or texts of its own.
     void prt_defaults();
-    void prt_free_points() { point_list_ = {}; }
+    void prt_free_points() { point_list_ = std::vector<Point>(); }
 
     /// The size for `prt_open`, from the board's size, the margins and the widest pen.
     PageSize prt_page_size();
@@ -89,6 +89,7 @@ private:
     void prt_line(Point from, Point to);
     void prt_thick_line(Point from, Point to);
     void prt_polygon();
+    void prt_shift_points();
     int artwork_margin() const;
 
     plot_device& device_;

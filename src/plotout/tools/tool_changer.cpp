@@ -77,8 +77,7 @@ int ToolChanger::choose_pen(int colour, int width, int excess) {
     const Pen* pen = closest_or_thinnest(mounted, &Pen::width, width, excess,
                                          [this](const Pen& candidate) { return candidate.colour == last_pen_colour_; });
     if (!pen) {
-        if (!device_.device_error)
-            console_.report_no_pen(last_pen_colour_);
+        console_.report_no_pen(last_pen_colour_);
         device_.device_error = true;
         pen = &pens.front();
     }

@@ -65,7 +65,7 @@ TEST(StrokeFont, AlternativeDigitsAndTheBoxOfNoFont) {
 TEST(StrokeFont, JustificationMovesTheStart) {
     const struct {
         FontRules rules;
-        int code;
+        std::uint8_t code;
         Point start;
     } cases[] = {
         {FontRules::pcb, 4, {-15, -65}}, {FontRules::schematic, 4, {-15, -50}},  {FontRules::pcb, 2, {-30, 0}},
@@ -74,7 +74,7 @@ TEST(StrokeFont, JustificationMovesTheStart) {
     for (const auto& [rules, code, start] : cases)
         EXPECT_EQ(stroke_font(rules).text_justify({}, {10, 100, no_turn, Justification{code}}, text_length("a^bc")),
                   start)
-            << code;
+            << int{code};
 }
 
 TEST(StrokeFont, BoundsHoldEveryStrokeAndThePen) {

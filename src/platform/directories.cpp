@@ -14,8 +14,6 @@
 namespace quastell::platform {
 namespace {
 
-constexpr std::int64_t nanoseconds_per_second = 1'000'000'000;
-constexpr std::int64_t most_seconds = INT64_MAX / nanoseconds_per_second - 1;
 constexpr int most_links = 40;
 
 std::string name_of(const std::string& path) {
@@ -35,12 +33,10 @@ Result<DirectoryEntry> entry_at(const std::string& path) {
     struct stat status{};
     if (stat(path.c_str(), &status) != 0)
         return detail::last_host_error();
-    const std::int64_t seconds = std::clamp<std::int64_t>(status.st_mtim.tv_sec, -most_seconds, most_seconds);
     return DirectoryEntry{.name = name_of(path),
                           .attributes = attributes_of(name_of(path), status.st_mode),
                           .size = S_ISDIR(status.st_mode) ? 0 : status.st_size,
-                          .modified = detail::to_local(status.st_mtim),
-                          .modified_nanoseconds = seconds * nanoseconds_per_second + status.st_mtim.tv_nsec};
+                          .modified = detail::to_local(status.st_mtim)};
 }
 
 bool passes_mask(const DirectoryEntry& entry, std::uint16_t mask) {

@@ -77,7 +77,6 @@ struct DirectoryEntry {
     std::uint16_t attributes = 0;
     std::int64_t size = 0;
     DateTime modified;
-    std::int64_t modified_nanoseconds = 0; ///< since 1970; tells which of two files is newer
 };
 
 /// Whether a name that has no match in or below the current directory is looked for among the shipped files.

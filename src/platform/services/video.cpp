@@ -2,32 +2,13 @@
 #include "platform/machine.h"
 #include "platform/screen.h"
 #include "platform/services/services.h"
+#include "platform/video_functions.h"
 
 #include <algorithm>
 
 namespace quastell::platform::services {
 namespace {
 
-enum Function {
-    set_mode = 0x00,
-    set_cursor_shape = 0x01,
-    set_cursor = 0x02,
-    read_cursor = 0x03,
-    read_light_pen = 0x04,
-    select_page = 0x05,
-    scroll_up = 0x06,
-    scroll_down = 0x07,
-    read_cell = 0x08,
-    write_cells = 0x09,
-    write_characters = 0x0A,
-    read_pixel = 0x0D,
-    write_teletype = 0x0E,
-    read_state = 0x0F,
-    set_palette = 0x10,
-    write_string = 0x13,
-};
-
-constexpr std::uint8_t choose_blink_or_bright = 0x03;
 constexpr std::uint16_t bell_divisor = 1331;
 
 /// All pages show the one screen; the number is only kept.
@@ -144,56 +125,56 @@ void teletype(std::uint8_t character) {
 
 Flags video_service(REGSET& registers) {
     const std::uint8_t al = low_half(registers.ax);
-    switch (high_half(registers.ax)) {
-    case set_mode:
+    switch (static_cast<VideoFunction>(high_half(registers.ax))) {
+    case VideoFunction::set_mode:
         screen() = {.mode = al};
         break;
-    case set_cursor_shape:
+    case VideoFunction::set_cursor_shape:
         screen().cursor_shape = registers.cx;
         break;
-    case set_cursor:
+    case VideoFunction::set_cursor:
         move_cursor(registers.dx);
         break;
-    case read_cursor:
+    case VideoFunction::get_cursor:
         registers.dx = from_halves(screen().cursor_row, screen().cursor_column);
         registers.cx = screen().cursor_shape;
         break;
-    case read_light_pen:
+    case VideoFunction::read_light_pen:
         set_high_half(registers.ax, 0);
         break;
-    case select_page:
+    case VideoFunction::select_page:
         *active_page = al;
         break;
-    case scroll_up:
+    case VideoFunction::scroll_up:
         scroll_area(registers, 1);
         break;
-    case scroll_down:
+    case VideoFunction::scroll_down:
         scroll_area(registers, -1);
         break;
-    case read_cell:
+    case VideoFunction::read_cell:
         registers.ax = word_of(cell_after_cursor(0));
         break;
-    case write_cells:
+    case VideoFunction::write_cells:
         write_at_cursor(al, low_half(registers.bx), registers.cx);
         break;
-    case write_characters:
+    case VideoFunction::write_characters:
         write_at_cursor(al, std::nullopt, registers.cx);
         break;
-    case read_pixel:
+    case VideoFunction::read_pixel:
         set_low_half(registers.ax, 0);
         break;
-    case write_teletype:
+    case VideoFunction::teletype:
         type_and_transcribe(al);
         break;
-    case read_state:
+    case VideoFunction::get_state:
         registers.ax = from_halves(screen_columns, screen().mode);
         set_high_half(registers.bx, *active_page);
         break;
-    case set_palette:
-        if (al == choose_blink_or_bright)
+    case VideoFunction::palette:
+        if (al == choose_blinking)
             screen().bright_backgrounds = low_half(registers.bx) == 0;
         break;
-    case write_string:
+    case VideoFunction::write_string:
         type_string(registers);
         break;
     default:

@@ -118,12 +118,6 @@ bool is_same_file(std::string_view path, std::string_view other_path) {
     return platform::real_path(path) == platform::real_path(other_path);
 }
 
-bool is_older_file(std::string_view path, std::string_view other_path) {
-    const auto status = platform::file_status(path);
-    const auto other_status = platform::file_status(other_path);
-    return status && other_status && status->modified_nanoseconds < other_status->modified_nanoseconds;
-}
-
 bool DOSDELETE(std::string_view path) {
     REGSET registers = dos_request(DosFunction::remove);
     return dos_call_with_path(registers, path);

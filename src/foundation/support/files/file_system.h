@@ -63,9 +63,6 @@ bool directory_exists(std::string_view path, Lookup lookup = Lookup::with_shippe
 /// Whether two paths lead to one file, however they are spelled.
 bool is_same_file(std::string_view path, std::string_view other_path);
 
-/// Whether both files exist and the first was written before the second, as exactly as the host can tell.
-bool is_older_file(std::string_view path, std::string_view other_path);
-
 bool DOSDELETE(std::string_view path);
 
 /// Fails when the new name is taken. To put one file in the place of another, see ReplacementFile.

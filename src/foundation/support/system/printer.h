@@ -1,6 +1,8 @@
 // The selected printer: a parallel port of the BIOS (0 is LPT1, which is selected at start) or the DOS printer device.
 #pragma once
 
+#include "platform/ports.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -12,12 +14,12 @@ constexpr int dos_printer = -1;
 /// Bits of a printer's status byte.
 enum PrinterStatus : int {
     printer_timed_out = 0x01,
-    printer_io_error = 0x08,
-    printer_selected = 0x10,
-    printer_out_of_paper = 0x20,
-    printer_acknowledge = 0x40,
-    printer_not_busy = 0x80,
-    printer_ready = printer_not_busy | printer_selected,
+    printer_io_error = platform::printer_status::io_error,
+    printer_selected = platform::printer_status::selected,
+    printer_out_of_paper = platform::printer_status::paper_out,
+    printer_acknowledge = platform::printer_status::acknowledge,
+    printer_not_busy = platform::printer_status::not_busy,
+    printer_ready = platform::printer_status::ready,
 };
 
 enum class PrinterFunction { print = 0, initialise = 1, status = 2 };

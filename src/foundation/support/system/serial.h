@@ -1,15 +1,17 @@
 // Serial ports through the BIOS. Port 0 is COM1.
 #pragma once
 
+#include "platform/ports.h"
+
 #include <cstdint>
 
 namespace quastell {
 
 /// Bits of a status word: the line status is its high byte, the modem status its low byte.
 enum SerialStatus : int {
-    serial_byte_received = 0x0100,
-    serial_transmitter_empty = 0x2000,
-    serial_timed_out = 0x8000,
+    serial_byte_received = platform::serial_status::byte_received,
+    serial_transmitter_empty = platform::serial_status::transmitter_empty,
+    serial_timed_out = platform::serial_status::failed,
 };
 
 enum class SerialFunction { initialise = 0, send = 1, receive = 2, status = 3 };

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int bios_rows = 25;
 constexpr int plain_attribute = 0x07;
-constexpr int choose_blinking = 0x03; ///< a subfunction of the palette function
 
 /// Start line * 256 + end line.
 struct CursorShape {

@@ -53,7 +53,7 @@ void VSTIBM(int slot, int attribute);
 const StyleTable& VSTATGTABLE();
 
 /// Loads the table, from slot 0 on, with as many styles as there are.
-void VSTTBL(std::span<const VSTSTYLE> styles);
+void VSTTBL(std::span<const VSTSTYLE> loaded);
 
 /// The bits in effect in the current slot.
 int VSTATTR();

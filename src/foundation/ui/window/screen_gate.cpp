@@ -2,7 +2,7 @@
 
 #include "foundation/support/core/integers.h"
 #include "foundation/support/system/gate.h"
-#include "foundation/ui/window/video_functions.h"
+#include "foundation/support/video/video_service.h"
 #include "platform/process.h"
 #include "platform/screen.h"
 
@@ -39,7 +39,7 @@ void for_visible_cells(std::size_t count, std::span<const std::uint16_t> map, in
 
 void write_cell_through_bios(ScreenCell cell, int row, int column) {
     VIDBIOS(row, column);
-    REGSET registers = video_request(VideoService::write_cell, low_byte(cell));
+    REGSET registers = video_request(VideoFunction::write_cells, low_byte(cell));
     registers.bx = high_byte(cell);
     registers.cx = 1;
     call_video_bios(registers);
@@ -83,13 +83,13 @@ void call_video_bios(REGSET& registers) {
 }
 
 void VIDBIOS(int row, int column) {
-    REGSET registers = video_request(VideoService::set_cursor);
+    REGSET registers = video_request(VideoFunction::set_cursor);
     registers.dx = make_word(row, column);
     call_video_bios(registers);
 }
 
 ScreenPosition VIDBIOSLOC() {
-    REGSET registers = video_request(VideoService::read_cursor);
+    REGSET registers = video_request(VideoFunction::get_cursor);
     call_video_bios(registers);
     return {high_byte(registers.dx), low_byte(registers.dx)};
 }

@@ -1,11 +1,12 @@
 // Starting and stopping the window system, and the video service that leads all output into the active window.
+#include "foundation/support/video/video_service.h"
+
 #include "foundation/support/core/errors.h"
 #include "foundation/support/core/integers.h"
 #include "foundation/support/system/interrupts.h"
 #include "foundation/support/text/ascii.h"
 #include "foundation/support/time/timer.h"
 #include "foundation/support/video/styles.h"
-#include "foundation/ui/window/video_functions.h"
 #include "foundation/ui/window/window_system.h"
 #include "platform/console.h"
 #include "platform/process.h"
@@ -137,12 +138,12 @@ void take_mode(int mode) {
 void take_over_from_bios() {
     _VIDSETBIOS(SYGETVEC(platform::video_interrupt));
 
-    REGSET state = video_request(VideoService::video_state);
+    REGSET state = video_request(VideoFunction::get_state);
     call_video_bios(state);
     take_mode(low_byte(state.ax));
     video->page = high_byte(state.bx);
 
-    REGSET cursor = video_request(VideoService::read_cursor);
+    REGSET cursor = video_request(VideoFunction::get_cursor);
     call_video_bios(cursor);
     video->cursor_shape = cursor.cx;
 }
@@ -152,67 +153,69 @@ void take_over_from_bios() {
 void _WNDINT10(REGSET& registers) {
     WND& window = active_window();
     const std::uint8_t al = low_byte(registers.ax);
-    switch (static_cast<VideoService>(high_byte(registers.ax))) {
-    case VideoService::set_mode:
+    switch (static_cast<VideoFunction>(high_byte(registers.ax))) {
+    case VideoFunction::set_mode:
         take_mode(al);
         call_video_bios(registers);
         WNDREDRAW();
         break;
-    case VideoService::set_cursor_shape:
+    case VideoFunction::set_cursor_shape:
         video->cursor_shape = registers.cx;
         call_video_bios(registers);
         break;
-    case VideoService::set_cursor:
+    case VideoFunction::set_cursor:
         move_window_cursor(position_in(registers.dx));
         break;
-    case VideoService::read_cursor:
+    case VideoFunction::get_cursor:
         registers.dx = make_word(window.cursor.row, window.cursor.column);
         registers.cx = video->cursor_shape;
         break;
-    case VideoService::light_pen:
+    case VideoFunction::read_light_pen:
         read_light_pen(window, registers);
         break;
-    case VideoService::select_page:
+    case VideoFunction::select_page:
         video->page = al;
         break;
-    case VideoService::scroll_up:
+    case VideoFunction::scroll_up:
         window.screen->_VSCRSCRLUP(registers);
         _WNDFLUSH(window, window.map);
         break;
-    case VideoService::scroll_down:
+    case VideoFunction::scroll_down:
         window.screen->_VSCRSCRLDN(registers);
         _WNDFLUSH(window, window.map);
         break;
-    case VideoService::read_cell:
+    case VideoFunction::read_cell:
         registers.ax =
             window.holds(window.cursor) ? window.screen->_VSCRCELL(window.cursor.row, window.cursor.column) : 0;
         break;
-    case VideoService::write_cell:
+    case VideoFunction::write_cells:
         write_at_cursor(window, char_of(al), registers.cx, low_byte(registers.bx));
         break;
-    case VideoService::write_character:
+    case VideoFunction::write_characters:
         write_at_cursor(window, char_of(al), registers.cx, std::nullopt);
         break;
-    case VideoService::set_palette:
+    case VideoFunction::graphics_palette:
         call_video_bios(registers);
         break;
-    case VideoService::write_pixel:
+    case VideoFunction::write_pixel:
         if (refresh_is_on())
             pass_pixel_call(window, registers);
         break;
-    case VideoService::read_pixel:
+    case VideoFunction::read_pixel:
         registers.ax = make_word(high_byte(registers.ax), pass_pixel_call(window, registers));
         break;
-    case VideoService::teletype:
+    case VideoFunction::teletype:
         say(window, char_of(al));
         break;
-    case VideoService::video_state:
+    case VideoFunction::get_state:
         registers.ax = make_word(VSCRNCOLS(), video->mode);
         registers.bx = make_word(video->page, registers.bx);
         registers.cx = wrap_u16(VSCRNROWS());
         break;
-    case VideoService::write_string:
+    case VideoFunction::write_string:
         write_string(window, registers);
+        break;
+    case VideoFunction::palette:
         break;
     }
 }

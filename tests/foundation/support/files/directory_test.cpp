@@ -119,8 +119,6 @@ TEST_F(FileSystem, TimeStampsKeepEvenSeconds) {
     ASSERT_TRUE(DOSSETFTIME("old", time));
     EXPECT_EQ(DOSGETFTIME("old"), time - 1);
     EXPECT_FALSE(DOSGETFTIME("missing"));
-    EXPECT_TRUE(is_older_file("old", "new"));
-    EXPECT_FALSE(is_older_file("old", "old"));
 
     const DRENTRY entry = DOSFINDFIRST("o*.*", attribute_normal).value();
     EXPECT_EQ(entry.time, time - 1);

@@ -218,6 +218,14 @@ TEST_F(Contour, AnAcuteCornerIsFilledWithoutASlit) {
     expect_exact_fill();
 }
 
+TEST_F(Contour, AKinkBetweenTwoArcsOfAWideTrackGetsNoNotch) {
+    ASSERT_TRUE(load_plotter("capabilities = 1"));
+    start(300, 16, {5000, 5000});
+    arc({0, 400}, degrees(20));
+    arc(polar_to_xy({}, 400, degrees(20 + 43 + 90)), degrees(20));
+    expect_exact_fill();
+}
+
 TEST_F(Contour, APenThatCoversTheTrackDrawsOnlyItsCentreLine) {
     ASSERT_TRUE(load_plotter());
     for (const bool fill : {true, false}) {

@@ -31,7 +31,7 @@ struct Vector {
 
 /// Whether a point of the line at that distance beside a straight link lies alongside the link itself.
 bool check_offset(Point start, const chain_link& line, Side hand, int distance, Point p) {
-    constexpr int tolerance = 2;
+    constexpr int tolerance = 5;
     const Point shift = circle_point({}, distance, towards(hand, line.in_angle));
     return Box::spanning(start + shift, line.point + shift).grown(tolerance).contains(p);
 }

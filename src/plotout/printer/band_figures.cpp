@@ -1,4 +1,5 @@
 // Lines, outlines and filled polygons as dots of the current band.
+#include "foundation/support/core/integers.h"
 #include "plotout/printer/band.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ public:
     int x_at(int y) {
         while (y >= to_.y && to_.y < bottom_)
             take_next_edge();
-        const auto x = static_cast<int>(from_.x + (y - from_.y) * slant_ + 0.5);
+        const int x = round32(from_.x + (y - from_.y) * slant_);
         return std::clamp(x, std::min(from_.x, to_.x), std::max(from_.x, to_.x));
     }
 

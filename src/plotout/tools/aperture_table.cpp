@@ -142,7 +142,10 @@ void ApertureTable::aper_delete_row(std::size_t row) {
 }
 
 void ApertureTable::sort() {
-    std::stable_sort(entries_.begin(), entries_.end(), [](auto& a, auto& b) { return a.d_code < b.d_code; });
+    // Entries with one D-code keep their order, since the first of two equal sizes is the one chosen.
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry)
+        std::rotate(std::ranges::upper_bound(entries_.begin(), entry, entry->d_code, {}, &aperture::d_code), entry,
+                    entry + 1);
 }
 
 void write_aperture_list(OutputFile& report, std::string_view design_name, const ApertureTable& table, int x_res) {

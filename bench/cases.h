@@ -9,6 +9,7 @@ Cases library_cases();
 Cases plotscv_cases();
 Cases scvipf_cases();
 Cases nemet_cases();
+Cases start_up_cases();
 Cases utils_cases();
 Cases vdx_cases();
 

@@ -9,8 +9,8 @@ namespace {
 
 using namespace quastell::bench;
 
-const std::vector<Cases (*)()> families = {library_cases, nemet_cases, plotscv_cases,
-                                           scvipf_cases,  utils_cases, vdx_cases};
+const std::vector<Cases (*)()> families = {library_cases, nemet_cases, plotscv_cases, scvipf_cases,
+                                           utils_cases,   vdx_cases,   start_up_cases};
 
 Cases cases_named(std::string_view word) {
     Cases cases;

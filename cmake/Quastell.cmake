@@ -16,6 +16,9 @@ if(QUASTELL_SANITIZERS)
     add_compile_options(-fsanitize=${QUASTELL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUASTELL_SANITIZERS} -fuse-ld=lld)
+else()
+    # Loading the shared C++ library would be a third of a short run.
+    add_link_options(-static-libstdc++ -static-libgcc -Wl,--gc-sections)
 endif()
 
 find_program(CCACHE ccache)

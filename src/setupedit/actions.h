@@ -1,6 +1,8 @@
 // What a menu item of a setup editor can do. An action table is rows of these, and `name` is always a parameter's.
 #pragma once
 
+#include "foundation/app/driver/driver_format.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -69,11 +71,11 @@ struct DriverPick {
     char type_letter = 0;
 };
 
-constexpr DriverPick plotter_driver{"PLOTTER", 'P'};
-constexpr DriverPick photoplotter_driver{"GERBER", 'G'};
-constexpr DriverPick printer_driver{"PRINTER", 'L'};
-constexpr DriverPick pointer_driver{"DIGITIZER", 'D'};
-constexpr DriverPick display_driver{"GRAPHICS", 'V'};
+constexpr DriverPick plotter_driver{"PLOTTER", driver_type::pen_plotter};
+constexpr DriverPick photoplotter_driver{"GERBER", driver_type::photoplotter};
+constexpr DriverPick printer_driver{"PRINTER", driver_type::printer};
+constexpr DriverPick pointer_driver{"DIGITIZER", driver_type::pointer};
+constexpr DriverPick display_driver{"GRAPHICS", driver_type::display};
 
 /// A unit that the user thinks in, and its relation to the unit of the setup file.
 struct Unit {

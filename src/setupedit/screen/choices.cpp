@@ -111,7 +111,7 @@ DriverList& cfg_driver_list(Editor& editor, char type_letter) {
     if (list.drivers.empty()) {
         editor.cfg_message(msg::looking_for_drivers);
         list.drivers = list_drivers(editor.table.Fndvalue(driver_directory), type_letter);
-        if (type_letter == pointer_driver.type_letter)
+        if (type_letter == driver_type::pointer)
             list.drivers.insert(list.drivers.begin(), {.description = editor.cfg_message_text(msg::no_digitizer)});
     }
     return list;
@@ -176,7 +176,7 @@ void cfg_edit_font(Editor& editor, const FontChoice& choice) {
 }
 
 void cfg_pick_driver(Editor& editor, const DriverPick& driver) {
-    if (driver.type_letter == pointer_driver.type_letter && mouse_present())
+    if (driver.type_letter == driver_type::pointer && mouse_present())
         return refuse(editor, editor.profile.mouse_in_use);
     DriverList& list = cfg_driver_list(editor, driver.type_letter);
     if (list.drivers.empty())

@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src data tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: all demo test bench install format lint clean
+.PHONY: all demo test bench fuzz install format lint clean
 
 all:
 	@scripts/install-packages build
@@ -25,6 +25,14 @@ test:
 bench: all
 	cmake --build --preset release -j $(JOBS) --target bench
 	@build/release/bench/bench build/bin build/bench $(CASES)
+
+# Each target runs for DURATION seconds; TARGETS="menu help" picks some.
+DURATION ?= 300
+fuzz:
+	@scripts/install-packages fuzz
+	@cmake --preset fuzz --log-level=WARNING >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	@JOBS=$(JOBS) scripts/fuzz $(DURATION) $(TARGETS)
 
 install: all
 	cmake --install build/release --prefix "$(PREFIX)"

@@ -61,7 +61,7 @@ std::optional<AttributeItem> SymbolCompiler::pooled(const sch_attr& attribute) {
     const std::optional<int> value = values_.pool_find_add(attribute.value());
     if (!name || !value)
         return std::nullopt;
-    return AttributeItem{attribute, names_.offset_of(*name), values_.offset_of(*value)};
+    return AttributeItem{attribute.layout(), names_.offset_of(*name), values_.offset_of(*value)};
 }
 
 bool SymbolCompiler::write_pools(library::LibraryWriter& output) const {

@@ -29,10 +29,10 @@ std::span<const Stroke> mark_strokes(bool large) {
     return large ? std::span<const Stroke>(large_mark) : small_mark;
 }
 
-/// By value, because a hook may replace itself.
-void notify(CursorHook hook, Point position) {
+/// Calls a copy, because a hook may replace itself.
+void notify(const CursorHook& hook, Point position) {
     if (hook)
-        hook(position);
+        CursorHook{hook}(position);
 }
 
 } // namespace

@@ -57,6 +57,7 @@ public:
         attr_set_text(name, value);
     }
 
+    const AttributeLayout& layout() const { return *this; }
     std::string_view name() const { return text_.first(); }
     std::string_view value() const { return text_.second(); }
 
@@ -68,7 +69,7 @@ public:
         return name() == sought ? std::optional(value()) : std::nullopt;
     }
 
-    operator AttributeView() const { return {{*this}, name(), value()}; } // NOLINT(google-explicit-constructor)
+    operator AttributeView() const { return {layout(), name(), value()}; }
     bool operator==(const sch_attr&) const = default;
 
 private:

@@ -22,6 +22,6 @@ void cfg_edit_layer_set(Editor& editor, const LayerSetChoice& choice);
 
 void cfg_edit_choice(Editor& editor, const ChoiceList& list);
 void cfg_edit_font(Editor& editor, const FontChoice& choice);
-void cfg_pick_driver(Editor& editor, const DriverPick& pick);
+void cfg_pick_driver(Editor& editor, const DriverPick& driver);
 
 } // namespace quastell::setupedit

@@ -30,10 +30,10 @@ void take_buttons(int buttons) {
     input->unseen_buttons.push_back(buttons);
 }
 
-/// By value, because the handler may replace itself.
-void hand_to(EventHandler handler, const input_event& event) {
+/// Calls a copy, because the handler may replace itself.
+void hand_to(const EventHandler& handler, const input_event& event) {
     if (handler)
-        handler(event);
+        EventHandler{handler}(event);
 }
 
 /// False for an event of a program's own type.

@@ -87,7 +87,7 @@ public:
     garc(Point centre, int radius, Angle start, Angle sweep);
 
     /// A circle passes for an arc wherever one is asked for.
-    garc(const Circle& circle) : circle_(circle), box_(circle.box()) {} // NOLINT(google-explicit-constructor)
+    garc(const Circle& circle) : circle_(circle), box_(circle.box()) {}
 
     const Circle& circle() const { return circle_; }
     Point centre() const { return circle_.centre; }

@@ -28,7 +28,7 @@ enum class TraceKind { point = 0, horizontal = 1, vertical = 2, rising = 4, fall
 
 class TraceKinds {
 public:
-    constexpr TraceKinds(TraceKind kind) : bits_(static_cast<int>(kind)) {} // NOLINT(google-explicit-constructor)
+    constexpr TraceKinds(TraceKind kind) : bits_(static_cast<int>(kind)) {}
     constexpr explicit TraceKinds(int bits) : bits_(bits) {}
 
     constexpr bool has(TraceKind kind) const { return (bits_ & static_cast<int>(kind)) != 0; }

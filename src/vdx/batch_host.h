@@ -8,6 +8,7 @@ namespace quastell::vdx {
 /// Reports a mistake in the program itself, and ends it.
 [[noreturn]] void internal_problem(int number);
 
+/// The model works out paper sizes and walks its junction dots by itself, so problems 2 and 7 cannot arise.
 /// There is no user to ask, and loading a sheet asks nothing: each question is an internal problem of its own number.
 class BatchHost final : public schematic::Host {
 public:

@@ -1,5 +1,5 @@
 // The console display layer: the support library's text output on the text screen of a display driver, with windows.
-// vdx writes to standard output and loads no driver, so this is a library of its own, for a host that does.
+// vdx writes to standard output and loads no driver, so it only starts the layer; the rest awaits a driver.
 #pragma once
 
 #include "foundation/app/pool.h"

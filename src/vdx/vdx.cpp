@@ -5,6 +5,7 @@
 #include "foundation/support/video/standard_output.h"
 #include "vdx/batch_host.h"
 #include "vdx/command_line.h"
+#include "vdx/console_display.h"
 #include "vdx/sheet_update.h"
 
 namespace quastell::vdx {
@@ -62,6 +63,7 @@ int process_queue(Job& job, Sheet& sheet) {
 }
 
 int generate_models(const platform::Arguments& arguments) {
+    ConsoleDisplay::drw_start();
     BatchHost host;
     const Settings settings = schematic::setup_read(host);
     Job job = parse_command_line(arguments, settings.schematic_path);

@@ -1,5 +1,10 @@
+#include "foundation/support/core/program.h"
 #include "support/disk_faults.h"
+#include "vdx/batch_host.h"
 #include "vdx/project.h"
+#include "vdx/sheet_update.h"
+
+#include <filesystem>
 
 namespace quastell::vdx {
 namespace {
@@ -220,6 +225,53 @@ TEST_F(Vdx, ASheetTooLargeForTheMemoryStaysAsItIs) {
     EXPECT_EQ(vdx({"-q", "top"}), 1);
     EXPECT_THAT(machine.output(), HasSubstr("\nOut of memory\nSystem error"));
     EXPECT_EQ(stored("top"), saved_sheet(texts));
+}
+
+TEST_F(Vdx, AWriteProtectedSheetFailsOnlyWhenItNeedsAModel) {
+    save("done", saved_sheet(block_of("sub")));
+    ASSERT_EQ(vdx({"done"}), 0);
+    save("top", saved_sheet(""));
+    save("sub", saved_sheet(""));
+    for (const char* name : {"sch/done.sch", "sch/top.sch"})
+        std::filesystem::permissions(name, std::filesystem::perms::owner_read);
+
+    EXPECT_EQ(vdx({"-q", "top", "done"}), 1);
+    EXPECT_EQ(machine.output(),
+              "\n   File 'sch\\TOP.sch' cannot be written, and is unchanged. Is it or its directory protected?\n");
+    EXPECT_EQ(stored("top"), saved_sheet(""));
+    EXPECT_TRUE(has_model("sub"));
+    EXPECT_THAT(machine.files(), ElementsAre("SCAVO.SET", "sch/done.sch", "sch/sub.sch", "sch/top.sch"));
+}
+
+/// Stands for an editor that saves the sheet just as vdx loads it.
+struct SavingEditor : schematic::Host {
+    bool ask_load_name(std::string_view /*hierarchy_file*/) override {
+        save();
+        return true;
+    }
+
+    std::function<void()> save;
+};
+
+TEST_F(Vdx, ADrawingThatIsSavedMeanwhileIsNotOverwritten) {
+    const std::string newer = saved_sheet("*LT 1 0\n0 50 1 0 4;\n");
+    save("top", saved_sheet(""));
+    SavingEditor editor;
+    editor.save = [&] { save("top", newer); };
+    schematic::Sheet sheet(schematic::setup_read(editor), {}, editor);
+    Job job;
+
+    process_sch(job, sheet, {"top"});
+    EXPECT_TRUE(job.sheet_failed);
+    EXPECT_EQ(stored("top"), newer);
+    EXPECT_THAT(machine.files(), ElementsAre("SCAVO.SET", "sch/top.sch"));
+    EXPECT_THAT(machine.output(), HasSubstr("was changed by another program"));
+}
+
+TEST_F(Vdx, AQuestionToTheUserIsAnInternalProblem) {
+    const auto ask = [] { return run_guarded({}, [] { return BatchHost().ask_yes_no(0, 'Y') ? 0 : 2; }); };
+    EXPECT_EQ(machine.run(ask), 1);
+    EXPECT_THAT(machine.output(), testing::StartsWith("\n\nvdx - INTERNAL PROBLEM: Error number 8\n"));
 }
 
 TEST_F(Vdx, NeedsItsFont) {

@@ -6,6 +6,7 @@
 #include "platform/process.h"
 
 #include <algorithm>
+#include <queue>
 
 namespace quastell {
 namespace {
@@ -99,13 +100,10 @@ public:
         if (!set_up_)
             grow(first_growth);
 
-        for (FarAddress before = sentinel, at = first_free_; at != sentinel;) {
-            const Block block(at);
-            if (block.size() >= size)
-                return carve(before, block, size);
-            before = std::exchange(at, block.next());
-        }
-        return nullptr;
+        std::uint8_t* content = first_fit(size);
+        while (content == nullptr && open_reserved_block())
+            content = first_fit(size);
+        return content;
     }
 
     void release(Block block) {
@@ -125,6 +123,33 @@ public:
     std::int32_t left() const { return total_ - in_use_; }
 
 private:
+    /// A DOS block that is not on the ring yet. Writing its size word costs a page of host memory, which a program
+    /// that takes all there is should pay only for the blocks that it comes to use.
+    struct ReservedBlock {
+        std::uint16_t segment = 0;
+        int length = 0;
+    };
+
+    std::uint8_t* first_fit(int size) {
+        for (FarAddress before = sentinel, at = first_free_; at != sentinel;) {
+            const Block block(at);
+            if (block.size() >= size)
+                return carve(before, block, size);
+            before = std::exchange(at, block.next());
+        }
+        return nullptr;
+    }
+
+    bool open_reserved_block() {
+        if (reserved_.empty())
+            return false;
+        Block block({.segment = reserved_.front().segment, .offset = 0});
+        block.set_size(reserved_.front().length - size_word_length);
+        insert(block);
+        reserved_.pop();
+        return true;
+    }
+
     void link(FarAddress node, FarAddress next) {
         if (node == sentinel)
             first_free_ = next;
@@ -157,9 +182,7 @@ private:
         const std::uint16_t segment = DOSALLOC(wrap_u16(request.units * paragraphs_per_unit));
         if (segment == 0)
             return false;
-        Block block({.segment = segment, .offset = 0});
-        block.set_size(request.length - size_word_length);
-        insert(block);
+        reserved_.push({segment, request.length});
         total_ += request.units * unit_length;
         return true;
     }
@@ -188,6 +211,7 @@ private:
     }
 
     FarAddress first_free_ = sentinel;
+    std::queue<ReservedBlock> reserved_;
     std::int32_t total_ = 0;
     std::int32_t in_use_ = 0;
     std::int32_t limit_ = 0;

@@ -71,10 +71,15 @@ YesNo ask(std::string_view question) {
     SYEXIT(0);
 }
 
-void cfg_help(Editor& editor, int topic) {
+Window cfg_open_help_window(const Editor& editor) {
     const ScreenArea area{VIDNROWS() / 6 - 1, VIDNCOLS() / 6 - 1, VIDNROWS() * 2 / 3, VIDNCOLS() * 2 / 3};
-    const Window window = open_boxed_window(area, list_style);
+    Window window = open_boxed_window(area, list_style);
     WNDTITLE(*window, 1, TitleAlignment::centred, editor.cfg_message_text(msg::help_title));
+    return window;
+}
+
+void cfg_help(Editor& editor, int topic) {
+    const Window window = cfg_open_help_window(editor);
     WNDTOP(window.get());
     const ActiveWindow help(window.get());
     help_show(*editor.help, topic);
@@ -135,6 +140,10 @@ MenuScreenOptions cfg_read_early(const SetupFile& file) {
     return options;
 }
 
+void cfg_draw_logo(const Profile& profile) {
+    draw_logo_screen({.name = profile.logo_column});
+}
+
 bool give_up_after_key(std::string_view reason) {
     VDSPSTR("%s", reason);
     KBNEC();
@@ -151,13 +160,15 @@ bool cfg_startup(Editor& editor) {
     if (!editor.help)
         return give_up_after_key("Unable to open help file.");
     if (editor.menus.menu_load(profile.menu_file, action_table(editor)) != 0) {
+        if (VIDGETLOC().column != 0)
+            VDSPSTR("\n\r"); // The report of a faulty menu leaves its line open.
         VDSPSTR("Unable to open menu file.");
         return false;
     }
-    editor.page_window = open_boxed_window(profile.page_area, list_style);
+    cfg_open_page_window(editor);
     FLDSETSTYLES(normal_style, report_style);
     FLDSETKEYS(clear_field_key, field_restore_code);
-    draw_logo_screen({.name = profile.logo_column});
+    cfg_draw_logo(profile);
     return true;
 }
 

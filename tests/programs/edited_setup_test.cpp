@@ -13,11 +13,11 @@ class EditedSetup : public testing::Test {
 protected:
     EditedSetup() {
         furnish(machine);
-        machine.write_file("PELOR.SET", "");
-        machine.write_file("SCAVO.SET", "");
+        for (const char* setup : {"PELOR.SET", "SCAVO.SET"})
+            machine.write_file(setup, "DIGITIZER = DRIVER\\tablet.drv\n");
     }
 
-    /// The terminal's mouse keeps the editors from offering a digitizer.
+    /// The terminal's mouse keeps the editors from offering a digitizer, so the files name one from the start.
     void change_everything(const std::string& editor, const std::vector<Use>& uses) {
         const std::string menu = editor + ".mnu";
         std::string script;

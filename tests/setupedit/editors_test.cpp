@@ -267,6 +267,9 @@ TEST_F(SetupEditor, AMissingFileOfItsOwnEndsTheEditorWithAFailure) {
         EXPECT_THAT(machine.output(), HasSubstr("Unable to open " + kind + " file."));
         machine.write_file(file, read_host_file(shipped_path(file)));
     }
+    machine.write_file("pnconfig.mnu", "");
+    EXPECT_EQ(pcb().run(), 1);
+    EXPECT_THAT(machine.output(), HasSubstr("no MENU 0\nUnable to open menu file."));
 }
 
 TEST_F(SetupEditor, AWordWithoutAParameterDoesNothing) {

@@ -9,7 +9,7 @@
 namespace quastell::setupedit {
 namespace {
 
-constexpr std::string_view temporary_name = "TEMP.SET";
+constexpr std::string_view temporary_setup_file = "TEMP.SET";
 
 constexpr Separators name_ends = ";=\r\n";
 constexpr Separators value_ends = ";\r\n";
@@ -53,6 +53,16 @@ std::optional<Line> cfg_parse_line(scanner& source) {
         if (source.scan_separator() == ';')
             return Line{.kind = Line::Kind::comment, .number = number, .text = read_up_to(source, line_ends)};
     }
+}
+
+/// Gives the number of the faulty line at which it stopped, if any.
+std::optional<int> cfg_read_lines(scanner& source, ParameterTable& table) {
+    while (const std::optional<Line> line = cfg_parse_line(source)) {
+        if (line->kind == Line::Kind::faulty)
+            return line->number;
+        table.cfg_take_value(line->name, line->text);
+    }
+    return std::nullopt;
 }
 
 /// The copy of a setup file that has the current values in it.
@@ -106,18 +116,13 @@ ReadOutcome cfg_read_setup(const SetupFile& file, ParameterTable& table) {
     const std::unique_ptr<scanner> source = scan_fopen(file.name);
     if (!source)
         return {};
-    while (const std::optional<Line> line = cfg_parse_line(*source)) {
-        if (line->kind == Line::Kind::faulty)
-            return {.found = true, .faulty_line = line->number};
-        table.cfg_take_value(line->name, line->text);
-    }
-    return {.found = true};
+    return {.found = true, .faulty_line = cfg_read_lines(*source, table)};
 }
 
 bool create_empty_setup(const SetupFile& file) {
     if (file_exists(file.name, Lookup::local_only))
         return false;
-    std::optional<ReplacementFile> setup = ReplacementFile::create(file.name, FileMode::text, temporary_name);
+    std::optional<ReplacementFile> setup = ReplacementFile::create(file.name, FileMode::text, temporary_setup_file);
     if (!setup)
         return false;
     setup->output().write(";\n");
@@ -128,11 +133,11 @@ WriteOutcome cfg_write_setup(const SetupFile& file, ParameterTable& table) {
     const std::unique_ptr<scanner> source = scan_fopen(file.name);
     if (!source)
         return WriteOutcome::no_setup_file;
-    std::optional<ReplacementFile> setup = ReplacementFile::create(file.name, FileMode::text, temporary_name);
+    std::optional<ReplacementFile> setup = ReplacementFile::create(file.name, FileMode::text, temporary_setup_file);
     if (!setup)
         return WriteOutcome::no_temporary_file;
     if (!UpdatedCopy(table, setup->output()).cfg_copy_lines(*source) ||
-        setup->commit_with_backup(file.backup_name) != ReplaceResult::replaced)
+        setup->commit_with_backup(file.setup_backup_file) != ReplaceResult::replaced)
         return WriteOutcome::failed;
     table.mark_saved();
     return WriteOutcome::written;

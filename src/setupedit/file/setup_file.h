@@ -10,7 +10,7 @@ namespace quastell::setupedit {
 
 struct SetupFile {
     std::string_view name;
-    std::string_view backup_name;
+    std::string_view setup_backup_file;
 };
 
 struct ReadOutcome {

@@ -45,6 +45,10 @@ Window open_half_frame(ScreenArea area, const VDSPBOXSET& frame) {
     return window;
 }
 
+Window cfg_open_colour_frame() {
+    return open_half_frame(colour_names_area, open_on_the_right);
+}
+
 Window cfg_open_colour_samples(bool monochrome) {
     const bool in_colour = shows_colour(monochrome);
     Window window = open_half_frame(colour_samples_area, open_on_the_left);
@@ -66,12 +70,16 @@ Pick cfg_pick_colour(const Editor& editor, std::string_view name) {
     for (int colour = 0; colour < colour_count; ++colour)
         names.push_back(editor.cfg_message_text(msg::black + colour));
     const Window samples = cfg_open_colour_samples(editor.monochrome);
-    return pick_from(open_half_frame(colour_names_area, open_on_the_right), names, editor.table.cfg_get_number(name));
+    return pick_from(cfg_open_colour_frame(), names, editor.table.cfg_get_number(name));
+}
+
+Window cfg_open_layer_window() {
+    return open_list_window(VIDNROWS() - menu_position.row, layer_list_width);
 }
 
 std::uint32_t switch_layers(const Editor& editor, std::string_view name) {
     const Prompt prompt(STRFMT("%s? ", editor.Fnddescrip(name)));
-    const Window window = open_list_window(VIDNROWS() - menu_position.row, layer_list_width);
+    const Window window = cfg_open_layer_window();
     const auto layer = [&](int index) -> std::optional<ToggleItem> {
         if (index < 0 || index >= layer_count)
             return std::nullopt;
@@ -105,14 +113,29 @@ Pick pick_choice(const Editor& editor, const ChoiceList& list) {
     return pick;
 }
 
+std::vector<ListedDriver> cfg_scan_drivers(const Editor& editor, char type_letter) {
+    editor.cfg_message(msg::looking_for_drivers);
+    return list_drivers(editor.table.Fndvalue(driver_directory), type_letter);
+}
+
+void cfg_add_no_digitizer(const Editor& editor, DriverList& list) {
+    list.drivers.insert(list.drivers.begin(), {.description = editor.cfg_message_text(msg::no_digitizer)});
+}
+
+int cfg_list_width(const Labels& labels) {
+    std::size_t width = 1;
+    for (const std::string& label : labels)
+        width = std::max(width, label.size());
+    return to_int(width);
+}
+
 /// The directory is searched when a kind is first asked for, and again as long as nothing is found.
 DriverList& cfg_driver_list(Editor& editor, char type_letter) {
     DriverList& list = editor.driver_lists.of_type(type_letter);
     if (list.drivers.empty()) {
-        editor.cfg_message(msg::looking_for_drivers);
-        list.drivers = list_drivers(editor.table.Fndvalue(driver_directory), type_letter);
+        list.drivers = cfg_scan_drivers(editor, type_letter);
         if (type_letter == driver_type::pointer)
-            list.drivers.insert(list.drivers.begin(), {.description = editor.cfg_message_text(msg::no_digitizer)});
+            cfg_add_no_digitizer(editor, list);
     }
     return list;
 }
@@ -120,12 +143,10 @@ DriverList& cfg_driver_list(Editor& editor, char type_letter) {
 Pick pick_driver(const Editor& editor, std::string_view name, const DriverList& list) {
     const Prompt prompt(STRFMT("%s? ", editor.Fnddescrip(name)));
     Labels labels;
-    std::size_t width = 1;
-    for (const ListedDriver& driver : list.drivers) {
+    for (const ListedDriver& driver : list.drivers)
         labels.push_back(driver.description);
-        width = std::max(width, driver.description.size());
-    }
-    const Window window = open_list_window(std::min(to_int(labels.size()), tallest_driver_list), to_int(width));
+    const Window window =
+        open_list_window(std::min(to_int(labels.size()), tallest_driver_list), cfg_list_width(labels));
     return pick_from(window, labels, editor.profile.driver_lists_keep_position ? list.position : 0);
 }
 

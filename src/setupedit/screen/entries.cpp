@@ -52,6 +52,14 @@ std::optional<int> cfg_enter_number(std::string_view question, int offered, std:
     return number;
 }
 
+/// The number must be in the range both as it was entered and as it is stored. Any other sounds the beep.
+bool cfg_store_number(Editor& editor, std::string_view name, const CustomNumber& custom, int number) {
+    if (custom.range.holds(number))
+        return editor.cfg_set_number(name, custom.unit.to_stored(number), custom.range);
+    SYBEEP();
+    return false;
+}
+
 std::string with_separator(const std::string& directory) {
     return !directory.empty() && is_path_separator(directory.back()) ? directory : directory + '\\';
 }
@@ -94,9 +102,7 @@ void cfg_edit_stepped(Editor& editor, std::string_view name, const CustomNumber&
     const int offered = clamp32(custom.unit.from_stored(editor.table.cfg_get_number(name)));
     std::string note;
     while (const std::optional<int> number = cfg_enter_number(question, offered, note)) {
-        if (!custom.range.holds(*number))
-            SYBEEP();
-        else if (editor.cfg_set_number(name, custom.unit.to_stored(*number), custom.range))
+        if (cfg_store_number(editor, name, custom, *number))
             return;
         note = editor.cfg_message_text(msg::out_of_range);
         if (!custom.asks_again)

@@ -35,18 +35,33 @@ std::string label_of(const Editor& editor, const setup_param& row, int width) {
     return field(editor.Fnddescrip(row.name), width) + " = ";
 }
 
-/// A value that is too long for its line goes on at the right of the next one.
-Lines cfg_show_group(const Editor& editor, const Rows& rows, int description_width) {
+/// Adds the value to the last line. What is too long for that goes on at the right of the next one.
+void cfg_show_value(const Editor& editor, const std::string& value, Lines& lines) {
     const int line_width = editor.profile.page_area.width - 1;
+    const std::size_t room = to_size(std::max(line_width - to_int(lines.back().size()), 0));
+    lines.back() += value.empty() ? editor.cfg_message_text(msg::no_value) : value.substr(0, room);
+    if (value.size() > room)
+        lines.push_back(field(value.substr(room), line_width, Justify::right));
+}
+
+void cfg_show_row(const Editor& editor, const setup_param& row, int description_width, Lines& lines) {
+    lines.push_back(label_of(editor, row, description_width));
+    cfg_show_value(editor, editor.table.Fndvalue(row.name), lines);
+}
+
+Lines cfg_show_group(const Editor& editor, int group) {
+    const int width = cfg_desc_width(editor, group);
     Lines lines;
-    for (const setup_param& row : rows) {
-        const std::string label = label_of(editor, row, description_width);
-        const std::string& value = editor.table.Fndvalue(row.name);
-        const std::size_t room = to_size(std::max(line_width - to_int(label.size()), 0));
-        lines.push_back(label + (value.empty() ? editor.cfg_message_text(msg::no_value) : value.substr(0, room)));
-        if (value.size() > room)
-            lines.push_back(field(value.substr(room), line_width, Justify::right));
-    }
+    for (const setup_param& row : rows_of_group(editor, group))
+        cfg_show_row(editor, row, width, lines);
+    return lines;
+}
+
+Lines cfg_list_install(const Editor& editor, std::span<const DriverPick> drivers) {
+    const int width = cfg_desc_width(editor, editor.current_group);
+    Lines lines;
+    for (const DriverPick& driver : drivers)
+        cfg_show_row(editor, editor.table.row(driver.name), width, lines);
     return lines;
 }
 
@@ -72,7 +87,7 @@ Lines cfg_show_sheets(const Editor& editor, int group) {
 Lines lines_of_page(const Editor& editor, int group) {
     const PageLayout* layout = layout_of(editor, group);
     if (layout == nullptr)
-        return cfg_show_group(editor, rows_of_group(editor, group), cfg_desc_width(editor, group));
+        return cfg_show_group(editor, group);
     if (layout->kind == PageLayout::Kind::sheets)
         return cfg_show_sheets(editor, group);
     return cfg_show_columns(editor, *layout);
@@ -91,6 +106,10 @@ void paint_page(Editor& editor, const Lines& lines) {
 }
 
 } // namespace
+
+void cfg_open_page_window(Editor& editor) {
+    editor.page_window = open_boxed_window(editor.profile.page_area, list_style);
+}
 
 Rows rows_of_group(const Editor& editor, int group) {
     Rows rows;
@@ -117,11 +136,8 @@ void cfg_show_page(Editor& editor, int group) {
 }
 
 void cfg_show_install(Editor& editor, std::span<const DriverPick> drivers) {
-    Rows rows;
-    for (const DriverPick& driver : drivers)
-        rows.push_back(editor.table.row(driver.name));
-    editor.current_group = rows.front().group;
-    paint_page(editor, cfg_show_group(editor, rows, cfg_desc_width(editor, editor.current_group)));
+    editor.current_group = editor.table.row(drivers.front().name).group;
+    paint_page(editor, cfg_list_install(editor, drivers));
 }
 
 void hide_page(Editor& editor) {

@@ -10,6 +10,9 @@ namespace quastell::setupedit {
 
 using Rows = std::vector<setup_param>;
 
+/// The window stays hidden until a page is shown.
+void cfg_open_page_window(Editor& editor);
+
 /// In table order.
 Rows rows_of_group(const Editor& editor, int group);
 

@@ -35,9 +35,13 @@ std::string list_title(const Editor& editor) {
     return editor.cfg_message_text(editor.profile.list_title);
 }
 
+Window cfg_open_choice_window(const RowList& list) {
+    return open_list_window(list.rows, list.columns);
+}
+
 Pick pick_row(const RowList& rows, int position) {
     const Prompt prompt(rows.prompt);
-    const Window window = open_list_window(rows.rows, rows.columns);
+    const Window window = cfg_open_choice_window(rows);
     PL list = PLIST(window.get(), items_of(rows.items), rows.title);
     PLSETPOS(list, rows.last_choice_on_top ? position : 0, position);
     return PLEDIT(list);

@@ -63,9 +63,7 @@ public:
         return std::nullopt;
     }
 
-    bool is_cut_short() const final {
-        return source_->scan_end() == ScanEnd::end_byte || source_->scan_end() == ScanEnd::read_error;
-    }
+    bool is_cut_short() const final { return source_->is_cut_short(); }
 
 protected:
     scanner& source() { return *source_; }

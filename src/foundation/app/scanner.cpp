@@ -21,6 +21,10 @@ constexpr std::ptrdiff_t look_back = 1024;
 constexpr char end_byte = '\xFF';
 constexpr std::size_t longest_reported_token = 254;
 
+constexpr bool is_line_end(char c) {
+    return c == '\n' || c == '\0';
+}
+
 } // namespace
 
 scanner::scanner(InputFile file, std::string_view name, const ScanOptions& options)
@@ -49,6 +53,7 @@ bool scanner::scan_seek(std::int64_t offset, SeekOrigin origin) {
     else
         empty_window(base + offset);
     end_ = ScanEnd::not_yet;
+    has_moved_by_seek_ = true;
     return true;
 }
 
@@ -60,12 +65,33 @@ InputFile& scanner::scan_fp() {
 void scanner::scan_error(std::string_view message) {
     const std::string_view word = token_.substr(0, longest_reported_token);
     const bool standard = options_.dialect == ScanDialect::standard;
+    const int line = line_in_file();
     VDSPSSTD(standard ? "Error in line %d, File %s : %s\n\rOn word : %s\n\r"
                       : "Error in line %d, File %s : %s\n\rToken : %s\n\r",
-             scan_line(), name_, message, word);
+             line, name_, message, word);
     KBPEEK();
     if (log_ && standard)
-        log_->print("Error in line %d, File %s : %s\nOn word : %s\n\r", scan_line(), name_, message, word);
+        log_->print("Error in line %d, File %s : %s\nOn word : %s\n\r", line, name_, message, word);
+}
+
+/// The line counter knows nothing of what a seek skips or repeats. Counting here keeps seeks cheap, and counting from
+/// the last report keeps a file full of errors from being read once for each.
+int scanner::line_in_file() {
+    if (!has_moved_by_seek_)
+        return scan_line();
+    const std::int64_t here = scan_tell();
+    const auto [offset, line] = last_counted_;
+    last_counted_ = {here,
+                     here >= offset ? line + count_line_ends(offset, here) : line - count_line_ends(here, offset)};
+    return clamp32(last_counted_.line);
+}
+
+std::int64_t scanner::count_line_ends(std::int64_t from, std::int64_t to) {
+    std::int64_t count = 0;
+    if (file_.seek(from))
+        while (file_.tell() < to && !file_.at_end())
+            count += is_line_end(char_of(file_.get()));
+    return count;
 }
 
 OutputFile* scanner::scan_set_log(OutputFile* log) {
@@ -112,7 +138,7 @@ bool scanner::is_skipped(char c, const Separators& separators) const {
 
 bool scanner::skip_white_slowly() {
     while (has_data() && (no_separators.skips(*next_) || *next_ == '\0')) {
-        line_ += *next_ == '\n' || *next_ == '\0';
+        line_ += is_line_end(*next_);
         ++next_;
     }
     return has_data();
@@ -124,7 +150,7 @@ int scanner::read_special() {
     char c = *next_++;
     if (c == '\r' && options_.mode == FileMode::text && (next_ != window_end_ || slide_window()) && *next_ == '\n')
         c = *next_++;
-    if (c != '\n' && c != '\0')
+    if (!is_line_end(c))
         return code_of(c);
     ++line_;
     return '\n';

@@ -85,9 +85,13 @@ public:
     /// Tells a file that was read to its end from one that was cut short.
     ScanEnd scan_end() const { return end_; }
 
+    /// Whether the data has ended before the file does.
+    bool is_cut_short() const { return end_ == ScanEnd::end_byte || end_ == ScanEnd::read_error; }
+
     const std::string& file_name() const { return name_; }
 
-    /// Shows the message with the line, the file and the last token, and copies that to the log.
+    /// Shows the message with the line, the file and the last token, and copies that to the log. The line is the one
+    /// that the scanner stands in, whatever seeks have led there.
     void scan_error(std::string_view message);
 
     /// Null stops logging. The log stays the caller's.
@@ -99,12 +103,20 @@ private:
 
     enum class AtEnd { drop_token, deliver_token };
 
+    struct Place {
+        std::int64_t offset = 0;
+        std::int64_t line = 1;
+    };
+
     void verify(int line = __builtin_LINE()) const { ADTVER(type_word_, ObjectType::scanner, module, line); }
 
     bool take_plain_token(const Separators& separators, int size);
     bool take_any_token(const Separators& separators, int size, AtEnd at_end);
     bool is_skipped(char c, const Separators& separators) const;
     int read_to_separator(int c, const Separators& separators, int size, std::string& text);
+
+    int line_in_file();
+    std::int64_t count_line_ends(std::int64_t from, std::int64_t to);
 
     bool skip_white_slowly();
     int read_special();
@@ -130,6 +142,8 @@ private:
     InputFile file_;
     std::string name_;
     OutputFile* log_ = nullptr;
+    bool has_moved_by_seek_ = false;
+    Place last_counted_;
 };
 
 /// All of these give null when the file does not open.

@@ -104,8 +104,7 @@ ApertureFault ApertureTable::read(scanner& file) {
         if (line.at_end_of_file())
             break;
     }
-    const bool cut_short = file.scan_end() == ScanEnd::read_error || file.scan_end() == ScanEnd::end_byte;
-    return cut_short ? ApertureFault::bad_line : ApertureFault::none;
+    return file.is_cut_short() ? ApertureFault::bad_line : ApertureFault::none;
 }
 
 void ApertureTable::write(OutputFile& file) const {

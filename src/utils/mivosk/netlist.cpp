@@ -32,10 +32,6 @@ std::optional<std::string_view> read_header_line(scanner& source) {
     return source.scan_token_or_rest(line_ends);
 }
 
-bool has_broken_off(const scanner& source) {
-    return source.scan_end() == ScanEnd::end_byte || source.scan_end() == ScanEnd::read_error;
-}
-
 net_record& net_add(Nets& nets, std::string_view name) {
     return nets.emplace_back(net_record{.name = std::string(name)});
 }
@@ -46,7 +42,7 @@ void net_add_pin(net_record& net, std::string_view pin) {
 }
 
 std::optional<std::string_view> net_read_name(scanner& source) {
-    if (source.scan_separator() != net_mark && !has_broken_off(source))
+    if (source.scan_separator() != net_mark && !source.is_cut_short())
         source.scan_error("Not a begin of a net");
     return source.scan_token_or_rest(line_ends);
 }
@@ -69,7 +65,7 @@ AfterNet net_read_one(scanner& source, Nets& nets) {
         return AfterNet::end_of_data;
     net_record& net = net_add(nets, *name);
     const AfterNet after = net_read_pins(source, net);
-    if (net.pin_count == 0 && !has_broken_off(source))
+    if (net.pin_count == 0 && !source.is_cut_short())
         VDSPSSTD("\r\nWARNING Net '%s' has no pins. Net will be ignored.", net.name);
     return after;
 }
@@ -113,7 +109,7 @@ std::optional<Nets> net_load(scanner& source) {
     AfterNet after = AfterNet::next_net;
     while (after == AfterNet::next_net)
         after = net_read_one(source, nets);
-    if (after == AfterNet::end_of_data && has_broken_off(source))
+    if (after == AfterNet::end_of_data && source.is_cut_short())
         return std::nullopt;
     return nets;
 }

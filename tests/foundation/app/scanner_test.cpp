@@ -114,6 +114,24 @@ TEST_F(Scanner, ErrorsNameLineFileAndLastWholeToken) {
     EXPECT_THAT(machine.output(), HasSubstr("wrong\nToken : word\n"));
 }
 
+TEST_F(Scanner, ErrorsNameTheLineOfTheFileAfterAnySeek) {
+    constexpr std::string_view line = "first;second\r\n";
+    std::string bytes;
+    for (int count = 0; count < 10'000; ++count)
+        bytes += line;
+    const auto in = open(bytes, binary);
+    while (in->scan_token("\n")) {
+    }
+    for (const int number : {3, 9'000, 8'999, 1}) {
+        ASSERT_TRUE(in->scan_seek((number - 1) * std::ssize(line)));
+        in->scan_token(";");
+        machine.clear_output();
+        in->scan_error("wrong");
+        EXPECT_THAT(machine.output(), HasSubstr("Error in line " + std::to_string(number) + ','));
+        EXPECT_EQ(in->scan_token("\n"), "second");
+    }
+}
+
 TEST_F(Scanner, AMissingFileGivesNoScannerAndASizeOf0IsAMistake) {
     EXPECT_FALSE(scan_fopen("missing"));
     EXPECT_EQ(machine.run([&] { return open("a;")->scan_token(";", 0) ? 0 : 1; }), abnormal_exit_code);

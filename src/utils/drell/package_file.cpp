@@ -79,8 +79,8 @@ PackageResult pkg_read_shapes(std::string_view file_name, ShapeAssigner& compone
     VDSPSSTD("\rLine %4u   %-30s", 0, file_name);
     const bool well_formed = PackageReader(*source, components).read_records();
     components.drop_marks();
-    if (source->scan_end() == ScanEnd::read_error) {
-        VDSPSSTD("\n\rCannot read '%s'.", file_name);
+    if (source->is_cut_short()) {
+        VDSPSSTD("\n\rCannot read '%s' beyond line %d.", file_name, source->scan_line());
         return PackageResult::faulty;
     }
     return well_formed ? PackageResult::read : PackageResult::faulty;

@@ -30,6 +30,13 @@ std::optional<int> coordinate_of(std::string_view field) {
     return number.is_number() && !number.wrapped ? std::optional(number.value) : std::nullopt;
 }
 
+/// A component that has none is not turned.
+std::optional<double> rotation_of(std::string_view field) {
+    const Converted<double> number = CVTATOD(field);
+    return field.empty() || (number.is_number() && std::isfinite(number.value)) ? std::optional(number.value)
+                                                                                : std::nullopt;
+}
+
 /// Adds the component of a line, or tells what is wrong with it.
 std::optional<std::string_view> add_component(std::string_view line, std::vector<plc_record>& records) {
     Fields fields(line);
@@ -38,11 +45,12 @@ std::optional<std::string_view> add_component(std::string_view line, std::vector
     const std::optional<int> y = coordinate_of(fields.next());
     if (!x || !y)
         return "x and y must be whole numbers from 0 to 65535";
+    const std::optional<double> rotation = rotation_of(fields.next());
+    if (!rotation)
+        return "the rotation must be a number";
     record.x = *x;
     record.y = *y;
-    record.rotation = CVTATOD(fields.next()).value;
-    if (!std::isfinite(record.rotation))
-        return "the rotation is out of range";
+    record.rotation = *rotation;
     record.alternative_package = fields.next_name();
     record.status = equal_ignoring_case(record.shape, no_shape) ? ShapeStatus::missing : ShapeStatus::present;
     records.push_back(std::move(record));

@@ -157,7 +157,8 @@ TEST_F(Drell, ShowsItsUsageAndPassesOverAnIllegalOption) {
 }
 
 TEST_F(Drell, AFaultyComponentLineLeavesTheTargetAsItWas) {
-    for (const std::string place : {"65536,2,0", "1,-2,0", "1,4294967297,0", "1.5,2,0", "x,2,0", "1", "1,2,1e999"}) {
+    for (const std::string place :
+         {"65536,2,0", "1,-2,0", "1,4294967297,0", "1.5,2,0", "x,2,0", "1", "1,2,1e999", "1,2,R90", "1,2,9O"}) {
         const std::string placement = open_resistor + "R2,RES,no_shp," + place + ";\n";
         machine.write_file("board.plc", placement);
         EXPECT_EQ(drell(), 1) << place;
@@ -176,6 +177,12 @@ TEST_F(Drell, AFaultyPackageFileFailsTheRunButKeepsTheShapesFound) {
         EXPECT_THAT(machine.output(), Not(HasSubstr("No shape")));
         EXPECT_EQ(board(), "R1,RES,R400,1,2,0.00,;\r\nC1,CAP,no_shp,1,2,0.00,;\r\n\x1a");
     }
+}
+
+TEST_F(Drell, AByteFFInAPackageFileIsNotTakenForItsEnd) {
+    machine.write_file("PKG.DAT", "CAP:C200;\n\xFF\nRES:R400;\n");
+    EXPECT_EQ(drell(), 1);
+    EXPECT_THAT(machine.output(), HasSubstr("Cannot read 'PKG.DAT' beyond line 2."));
 }
 
 TEST_F(Drell, StopsReadingOnceEveryComponentHasItsShape) {

@@ -18,6 +18,7 @@ public:
     static std::optional<cmdline_block> cmdline_join(const platform::Arguments& arguments);
 
     /// Takes the next word, which may be empty, and the one or two delimiters behind it. Nothing at the end.
+    /// The blanks and hyphens of an argument that is an absolute path are never delimiters.
     std::optional<std::string> cmdline_token(std::string_view delimiters);
 
     /// What has not been taken yet.
@@ -27,10 +28,13 @@ public:
     char cmdline_sep() const { return last_delimiter_; }
 
 private:
-    explicit cmdline_block(std::string text) : text_(std::move(text)) {}
+    cmdline_block() = default;
+
+    std::string text_under(std::string_view part_of_outline) const;
 
     TypeWord type_word_{ObjectType::command_line};
     std::string text_;
+    std::string outline_; ///< the text with what must not split it masked
     char last_delimiter_ = '\0';
 };
 

@@ -7,6 +7,7 @@
 #include "libbuild/command_line.h"
 #include "libbuild/progress.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace quastell::libbuild {
@@ -66,7 +67,7 @@ bool is_drawing(std::string_view path) {
 template <class... Arguments>
 int fail(std::string_view message, const Arguments&... arguments) {
     VDSPSTR(message, arguments...);
-    return exit_failure;
+    return EXIT_FAILURE;
 }
 
 int fail_without_input(const std::vector<std::string>& patterns, std::string_view library_path) {
@@ -81,7 +82,7 @@ int store_library(LibraryBuild& build, ReplacementFile& file, std::string_view p
         return fail("\n\r**** ERROR: Cannot write %s (disk full or file protected); it is unchanged.", path);
     show_step("");
     VDSPSTR("\rNumber of shapes in the library is %d", build.member_count());
-    return build.is_incomplete() ? exit_failure : exit_success;
+    return build.is_incomplete() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 int replace_library(const CompilerSetup& setup, const std::vector<std::string>& patterns, const std::string& path,
@@ -143,7 +144,7 @@ int compile_library(const CompilerSetup& setup, const platform::Arguments& argum
     if (!arguments.empty())
         VDSPSTR("\n\rLibarary outfile expected.");
     show_usage(setup);
-    return exit_failure;
+    return EXIT_FAILURE;
 }
 
 } // namespace quastell::libbuild

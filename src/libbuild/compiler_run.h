@@ -9,9 +9,6 @@
 
 namespace quastell::libbuild {
 
-inline constexpr int exit_success = 0;
-inline constexpr int exit_failure = 1;
-
 struct CompilerSetup {
     Compiler compiler = Compiler::tolvar;
     Product product = Product::pcb;

@@ -4,6 +4,8 @@
 #include "libbuild/compiler_run.h"
 #include "libbuild/progress.h"
 
+#include <cstdlib>
+
 namespace quastell::svcomp {
 
 using namespace libbuild;
@@ -16,7 +18,7 @@ int run(const platform::Arguments& arguments) {
             if (has_setup_file(product))
                 return compile_library(read_setup(Compiler::svcomp, product), arguments);
         VDSPSTR("Setup file %s or %s NOT found.\n\r", setup_file_of(Product::schematic), setup_file_of(Product::pcb));
-        return exit_failure;
+        return EXIT_FAILURE;
     });
 }
 

@@ -4,6 +4,8 @@
 #include "libbuild/compiler_run.h"
 #include "libbuild/progress.h"
 
+#include <cstdlib>
+
 namespace quastell::tolvar {
 
 using namespace libbuild;
@@ -14,7 +16,7 @@ int run(const platform::Arguments& arguments) {
         keep_line();
         if (arguments.empty()) {
             show_usage({});
-            return exit_failure;
+            return EXIT_FAILURE;
         }
         const Product product = has_setup_file(Product::pcb) ? Product::pcb : Product::schematic;
         return compile_library(read_setup(Compiler::tolvar, product), arguments);

@@ -246,14 +246,17 @@ TEST_F(Compilers, AFullLibraryIsWrittenWithWhatFitted) {
     EXPECT_THAT(names_in(), testing::EndsWith(" N998 N999 "));
 }
 
-TEST_F(Compilers, TheExecutablesTakeHostPaths) {
+TEST_F(Compilers, TheExecutablesTakeHostPathsWithTheirBlanksAndHyphens) {
     use_setup("SCAVO.SET");
-    machine.write_file("parts.sch", symbol("NAND"));
+    machine.write_file("rev-2/my parts.sch", symbol("NAND"));
+    machine.write_file("rev-2/ttl-parts.sch", symbol("NOR"));
+    const std::string folder = "/proc/self/cwd/rev-2/";
+    const std::string inputs = folder + "my parts+" + folder + "ttl-parts";
     for (const std::string program : {"tolvar", "svcomp"}) {
         const test::Outcome outcome =
-            test::run_command({{test::program_path(program), "/proc/self/cwd/parts", program}});
+            test::run_command({{test::program_path(program), inputs, "-x", folder + "by-" + program}});
         EXPECT_EQ(outcome.exit_code, 0) << outcome.output;
-        EXPECT_EQ(names_in("LIB/" + program + ".lib"), "NAND ");
+        EXPECT_EQ(names_in("rev-2/by-" + program + ".lib"), "NAND NOR ");
     }
 }
 

@@ -63,7 +63,7 @@ std::string batch_text(std::string_view command, std::string_view directory) {
 }
 
 bool write_batch_file(std::string_view command) {
-    std::optional<ReplacementFile> file = ReplacementFile::create(batch_file_name, FileMode::text);
+    std::optional<ReplacementFile> file = ReplacementFile::create(shell_batch_file, FileMode::text);
     if (!file)
         return false;
     file->output().write(batch_text(command, DOSGETCWD()));

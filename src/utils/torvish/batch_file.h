@@ -6,7 +6,7 @@
 
 namespace quastell::torvish {
 
-constexpr std::string_view batch_file_name = "mnu.bat";
+constexpr std::string_view shell_batch_file = "mnu.bat";
 
 /// The lines of the command, with the files that it names inserted, and then the way back: a change to the directory
 /// (as DOSGETCWD gives it) and RUN. A command that begins with '^' has no lines at all, which ends the outer loop.

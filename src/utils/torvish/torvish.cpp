@@ -44,7 +44,7 @@ MenuResult shell_run_command(MenuScreen& screen, int action, std::string_view co
     if (command.empty() || action != 0)
         return static_cast<MenuResult>(action);
     if (!write_batch_file(command))
-        give_up(screen, "\r\nCannot write %s.", batch_file_name);
+        give_up(screen, "\r\nCannot write %s.", shell_batch_file);
     screen.close();
     VIDCLS();
     SYEXIT(0);

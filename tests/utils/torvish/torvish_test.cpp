@@ -80,6 +80,20 @@ TEST_F(Torvish, TheShippedMenusOfferEveryOtherProgram) {
     EXPECT_EQ(machine.read_file("mnu.bat"), batch_file_for("svconfig"));
 }
 
+TEST_F(Torvish, TheLoopOfTheManualRunsNothingThatWasTypedAsAName) {
+    // The first example of the manual page is the loop, and a stand-in takes the place of the plotting program.
+    const std::string manual = source_path("docs/man/torvish.1");
+    const std::string script = R"sh(
+        program=$1
+        torvish() { if [ -e seen ]; then printf q; else printf p; fi | "$program" >/dev/null; }
+        kesto() { printf '<%s>' "$@" >seen; }
+        eval "$(sed -n '/^.EX/,/^.EE/{/^.EE/q;/^.EX/d;s/\\(aq/'\''/g;s/\\(ha/^/g;s/\\-/-/g;s/\\e/\\/g;p;}' "$2")")sh";
+    const Outcome outcome = run_command({.words = {"/bin/sh", "-c", script, "sh", program_path("torvish"), manual},
+                                         .input = "a;>bad $(>bad) `>bad` * /2\n\n"});
+    EXPECT_EQ(machine.read_file("seen"), "<a;>bad><$(>bad)><`>bad`><*></2>") << outcome.errors;
+    EXPECT_FALSE(machine.has_file("bad"));
+}
+
 TEST_F(Torvish, AMissingOrFaultyMenuFileIsAFailure) {
     machine.set_shipped_directory(machine.directory());
     EXPECT_EQ(run(), 1);

@@ -3,6 +3,7 @@
 
 #include "foundation/ui/dialog_result.h"
 #include "foundation/ui/dialogs/dialogs.h"
+#include "foundation/ui/startup/palette.h"
 #include "foundation/ui/window/window.h"
 
 #include <optional>
@@ -15,10 +16,10 @@ namespace quastell {
 
 /// Where a list of files appears. It is less high when there are few.
 struct FileListPlace {
-    int row = 3;
-    int column = 3;
+    int row = menu_position.row;
+    int column = menu_position.column;
     int height = 16;
-    int style = 6;
+    int style = list_style;
 };
 
 struct FilePick {

@@ -85,6 +85,7 @@ bool ScreenGraphics::gfx_open(std::string_view display_driver, std::string_view 
     }
     route_keyboard_through_events();
     pointer_open(pointer_name_, loading_);
+    pointer_start_hook();
     open_ = true;
     return true;
 }
@@ -97,6 +98,7 @@ void ScreenGraphics::gfx_close() {
 
 void ScreenGraphics::gfx_suspend() {
     libdrv_unload(driver_);
+    pointer_stop_hook();
     pointer_close();
 }
 
@@ -104,6 +106,7 @@ void ScreenGraphics::gfx_resume() {
     if (!display_name_.empty())
         load_display();
     pointer_open(pointer_name_, loading_);
+    pointer_start_hook();
     gfx_reset_state();
 }
 

@@ -151,6 +151,10 @@ private:
     std::optional<int> text_colours_sent_;
 };
 
+// Called when the pointing device has started and before it stops. No program has anything to do then.
+constexpr void pointer_start_hook() {}
+constexpr void pointer_stop_hook() {}
+
 // The printer output calls these around its buffers. They map no addresses, since a far address needs none.
 constexpr platform::FarAddress printer_buffer_address(platform::FarAddress buffer) {
     return buffer;

@@ -6,6 +6,8 @@
 #include "foundation/ui/widgets/popup.h"
 #include "platform/process.h"
 
+#include <limits>
+
 namespace quastell {
 namespace {
 
@@ -24,7 +26,7 @@ struct Words {
 platform::PerProcess<Words> words;
 
 std::uint32_t mask_of(const ToggleItem& item) {
-    return item.bit >= 0 && item.bit < 32 ? std::uint32_t{1} << item.bit : 0;
+    return item.bit >= 0 && item.bit < std::numeric_limits<std::uint32_t>::digits ? std::uint32_t{1} << item.bit : 0;
 }
 
 } // namespace

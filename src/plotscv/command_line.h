@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<int> batch_scale;
     std::string definition_name;
 
+    bool orient_given() const { return orient_rotate.has_value(); }
+    bool scale_given() const { return batch_scale.has_value(); }
     bool def_given() const { return !definition_name.empty(); }
 
     /// A name lies in the directory unless it starts from a drive or from the root.

@@ -1,6 +1,7 @@
 #include "plotscv/session.h"
 
 #include "foundation/app/file_names.h"
+#include "foundation/support/video/display.h"
 #include "messages/plotscv.h"
 #include "plotout/console/status.h"
 
@@ -10,6 +11,10 @@ namespace {
 /// Capitals fill seven of the nine rows of this cell.
 constexpr glyph_cell small_cell{.columns = 7, .rows = 9};
 constexpr int small_cell_height_factor = 1286;
+
+constexpr std::string_view caption = " Pen plots, films and prints of schematics ";
+constexpr int caption_row = 24;
+constexpr int caption_column = 20;
 
 void status_painter(plotout::Workbench& bench) {
     plotout::begin_status_page(bench, msg::status_title);
@@ -42,6 +47,7 @@ void Session::load_font() {
 
 void Session::main_screen() {
     bench.open_screen({.emblem = 10, .name = 46}, [this] { status_painter(bench); });
+    display_literal({.row = caption_row, .column = caption_column, .style = normal_style}, caption);
 }
 
 void Session::name_design(std::string_view name) {

@@ -117,6 +117,13 @@ TEST_F(Plotscv, ABatchGoesOnBehindABadFileAndListsIt) {
                                         HasSubstr("Not plotted: sch\\b.IPF")));
 }
 
+TEST_F(Plotscv, TheOutputNeverReplacesThePlotFile) {
+    machine.write_file("sch/odd.PLT", plot_file(""));
+    EXPECT_EQ(batch("/TP hpgl", "odd.plt"), 1);
+    EXPECT_THAT(machine.output(), HasSubstr("would replace this plot file"));
+    EXPECT_EQ(machine.read_file("sch/odd.PLT"), plot_file(""));
+}
+
 TEST_F(Plotscv, ABatchPassesOverABadDriverThatItDoesNotUse) {
     setup("PLOTTER = hpgl.drv\nPRINTER = gone.drv");
     EXPECT_EQ(batch("/TP /R"), 0);
@@ -172,7 +179,9 @@ TEST_F(Plotscv, TheMenuOffersEveryAction) {
                 ElementsAre("APERDEL", "APEREDIT", "APERINS", "APERREAD", "APERSAVE", "APERTO", "COMPRESS", "FILENAME",
                             "GO_GERBER", "GO_PEN", "GO_PRINT", "OFFSET", "OUTPUT", "PRTPORT", "QUIT", "SELGERB",
                             "SELPEN", "SELPRNT", "SPEED", "VIEW"));
-    machine.then([&] { EXPECT_THAT(machine, AllOf(Shows("PLOTSCV V1.10"), Shows("sch\\SHEET.IPF"))); });
+    machine.then([&] {
+        EXPECT_THAT(machine, AllOf(Shows("PLOTSCV V1.10"), Shows("prints of schematics"), Shows("sch\\SHEET.IPF")));
+    });
     finish("other sheet");
 }
 

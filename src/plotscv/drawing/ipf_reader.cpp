@@ -91,11 +91,11 @@ private:
     void take_record(char letter) {
         switch (letter) {
         case 'C':
-            kind_.width = value_of(fields_.ipf_ushort());
+            rec_width_ = value_of(fields_.ipf_ushort());
             style_changed_ = true;
             break;
         case 'L':
-            kind_.style = LineStyle{number()};
+            rec_style_ = LineStyle{number()};
             style_changed_ = true;
             break;
         case 'S':
@@ -107,7 +107,7 @@ private:
             number(); // All texts are drawn with the same fine stroke, whatever this asks for.
             break;
         case 'U':
-            add(Path{.start = point(), .kind = kind_});
+            add(Path{.start = point(), .kind = line_kind()});
             style_changed_ = false;
             break;
         case 'D':
@@ -137,7 +137,7 @@ private:
         if (!has_path_)
             throw Damage{msg::line_without_start};
         if (std::exchange(style_changed_, false))
-            step.new_kind = kind_;
+            step.new_kind = line_kind();
         std::get<Path>(drawing_[cur_layer_].back()).steps.push_back(step);
     }
 
@@ -158,6 +158,8 @@ private:
             throw Damage{msg::plot_file_ends_early};
         return *text;
     }
+
+    LineKind line_kind() const { return {rec_width_, rec_style_}; }
 
     Point point() { return {coordinate(), coordinate()}; }
 
@@ -184,7 +186,8 @@ private:
 
     int cur_layer_ = -1;
     bool has_path_ = false; ///< the layer's last figure is a path that may go on
-    LineKind kind_;
+    int rec_width_ = 0;
+    LineStyle rec_style_ = LineStyle::solid;
     bool style_changed_ = false;
     int text_w_ = 0;
     int text_h_ = 0;

@@ -21,7 +21,7 @@ public:
 
     void draw(const Figure& figure, int colour);
 
-    /// A box of the plot outside which drawing the figure has no effect.
+    /// A box of the plot outside which the figure leaves no ink.
     Box reach(const Figure& figure) const;
 
 private:

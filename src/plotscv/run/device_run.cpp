@@ -42,15 +42,15 @@ bool choose_def(Session& session) {
 }
 
 std::optional<bool> choose_rotation(Session& session) {
-    const std::optional<bool> given = session.command_line.orient_rotate;
-    return given ? given : plotout::ask_rotation(session.bench);
+    const CommandLine& options = session.command_line;
+    return options.orient_given() ? options.orient_rotate : plotout::ask_rotation(session.bench);
 }
 
 bool choose_scale(Session& session) {
-    const std::optional<int> given = session.command_line.batch_scale;
-    if (given)
-        session.bench.plot.device.scale = *given;
-    return given || plotout::ask_scale(session.bench);
+    if (!session.command_line.scale_given())
+        return plotout::ask_scale(session.bench);
+    session.bench.plot.device.scale = *session.command_line.batch_scale;
+    return true;
 }
 
 bool check_scale(Workbench& bench) {

@@ -27,11 +27,23 @@ std::vector<BoxedFigure> box_figures(const Run& run) {
     return figures;
 }
 
-bool print_layers(Run& run, std::span<const BoxedFigure> figures) {
-    for (const auto& [reach, figure] : figures) {
-        if (!run.plot.page.box_visible(reach))
+/// Whether the band looks the same without the first of these figures. A junction square is not cut to the band, and
+/// wherever it lies it keeps the lines before and behind it from forming a corner; one of a run is enough for that.
+bool can_pass_over_first(const plotout::PrinterPage& page, std::span<const BoxedFigure> figures) {
+    if (page.box_visible(figures.front().reach))
+        return false;
+    const auto* junction = std::get_if<Junction>(figures.front().figure);
+    if (junction == nullptr)
+        return true;
+    const auto* next = figures.size() > 1 ? std::get_if<Junction>(figures[1].figure) : nullptr;
+    return next != nullptr && next->size == junction->size && !page.box_visible(figures[1].reach);
+}
+
+bool print_layers(Run& run, std::span<const BoxedFigure> figures, Replay replay) {
+    for (; !figures.empty(); figures = figures.subspan(1)) {
+        if (replay == Replay::figures_in_reach && can_pass_over_first(run.plot.page, figures))
             continue;
-        run.painter.draw(*figure, first_colour);
+        run.painter.draw(*figures.front().figure, first_colour);
         if (!run.may_go_on())
             return false;
     }
@@ -53,18 +65,18 @@ bool end_page(Run& run) {
            run.plot.page.prt_send_text(run.bench.setup.paper_save ? "\r\n\r\n\n" : "\r\n\r\n\f");
 }
 
-bool print_page(Run& run) {
+bool print_page(Run& run, Replay replay) {
     VDSPSTR("\r\n\n%s", run.bench.msg_get(msg::building_page));
     if (!run.read_drawing() || !open_file_or_port(run))
         return false;
     run.plot.band.prt_set_mode(plotout::FillMode::filled);
     const std::vector<BoxedFigure> figures = box_figures(run);
-    return plotout::print_bands(run.bench, true, [&] { return print_layers(run, figures); }) && end_page(run);
+    return plotout::print_bands(run.bench, true, [&] { return print_layers(run, figures, replay); }) && end_page(run);
 }
 
 } // namespace
 
-RunResult run_print(Run& run, std::string_view driver_name) {
+RunResult run_print(Run& run, std::string_view driver_name, Replay replay) {
     plotout::PrinterPage& page = run.plot.page;
     plotout::prt_band& band = run.plot.band;
     page.prt_defaults();
@@ -83,7 +95,7 @@ RunResult run_print(Run& run, std::string_view driver_name) {
         run.close_plot_output(false);
         return RunResult::called_off;
     }
-    const bool complete = print_page(run);
+    const bool complete = print_page(run, replay);
     band.prt_close();
     page.prt_free_points();
     return run.close_plot_output(complete);

@@ -7,6 +7,9 @@
 
 namespace quastell::plotscv {
 
-RunResult run_print(Run& run, std::string_view driver_name);
+/// What is drawn for each band. The page is the same either way; the plain way is the yardstick of the quick one.
+enum class Replay { figures_in_reach, all_figures };
+
+RunResult run_print(Run& run, std::string_view driver_name, Replay replay = Replay::figures_in_reach);
 
 } // namespace quastell::plotscv

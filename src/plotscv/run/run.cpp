@@ -1,5 +1,6 @@
 #include "plotscv/run/run.h"
 
+#include "foundation/support/files/file_system.h"
 #include "foundation/support/video/display.h"
 #include "messages/plotscv.h"
 #include "plotout/console/run_steps.h"
@@ -38,6 +39,10 @@ bool Run::read_drawing() {
 
 bool Run::open_plot_output() {
     const std::string name = bench.output_name(output_extension());
+    if (is_same_file(name, bench.design_name)) {
+        VDSPSTR("\r\n %s: %s.", bench.msg_get(msg::output_is_plot_file), name);
+        return false;
+    }
     if (!bench.output.open_out_file(name))
         return false;
     VDSPSTR("\n\n\r%s %s\n\n\r", bench.msg_get(msg::output_goes_to), name);
@@ -56,12 +61,16 @@ RunResult Run::close_plot_output(bool complete) {
             return RunResult::plotted;
         disk_full = true;
     }
-    bench.output.delete_output();
-    plotout::raise_alarm_if_cut_short(bench);
-    VDSPSTR("\n\n\r***  %s !  *** ", bench.msg_get(msg::run_stopped));
+    delete_plot_output();
     if (disk_full)
         plotout::stop_for_full_disk(bench);
     return stopped_by_user ? RunResult::called_off : RunResult::failed;
+}
+
+void Run::delete_plot_output() {
+    bench.output.delete_output();
+    plotout::raise_alarm_if_cut_short(bench);
+    VDSPSTR("\n\n\r***  %s !  *** ", bench.msg_get(msg::run_stopped));
 }
 
 /// A page that goes to a port needs no room.

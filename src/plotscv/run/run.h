@@ -36,6 +36,7 @@ public:
     RunResult close_plot_output(bool complete);
 
 private:
+    void delete_plot_output();
     bool out_disk_full() const;
     std::string_view output_extension() const;
 };

@@ -1,3 +1,4 @@
+#include "support/disk_faults.h"
 #include "support/menu_program.h"
 #include "support/process.h"
 #include "support/pseudo_terminal.h"
@@ -113,6 +114,16 @@ TEST_F(Torvish, AFullDiskIsAFailureAndLeavesTheOldBatchFile) {
     EXPECT_THAT(machine.output(), HasSubstr("Cannot write mnu.bat."));
     EXPECT_EQ(machine.read_file("mnu.bat"), "OLD");
     EXPECT_THAT(machine.files(), testing::SizeIs(2));
+}
+
+TEST(TorvishBatchFile, SurvivesEveryDiskFault) {
+    expect_safe_under_disk_faults({
+        .prepare = [](platform::ScriptedMachine& machine) { machine.write_file("mnu.bat", "OLD"); },
+        .run =
+            [](platform::ScriptedMachine& machine) {
+                return machine.type("cb").run(torvish::run, {}, platform::Display::full_screen);
+            },
+    });
 }
 
 TEST_F(Torvish, TheExecutableTakesPipedKeysAndDoesNotHangWhenTheyRunOut) {

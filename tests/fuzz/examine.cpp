@@ -14,9 +14,10 @@ bool is_temporary(std::string_view name) {
     return name.find("$$") != name.npos || name.find("$x$") != name.npos || name.starts_with("TEMP.SET");
 }
 
+/// A message may quote the input, and shows some of its bytes as blanks.
 std::string fault_in_what_was_said(const std::string& said, std::string_view input) {
     for (const std::string_view sign : signs_of_a_program_error)
-        if (said.find(sign) != said.npos && input.find(sign) == input.npos)
+        if (said.find(sign) != said.npos && input.find(sign.substr(0, sign.find(' '))) == input.npos)
             return "says " + std::string(sign);
     return {};
 }
@@ -52,7 +53,7 @@ Verdict examine(const Target& target, const Run& run, std::string_view input) {
                                           : fault_in_what_was_said(verdict.output, input);
     if (verdict.fault.empty())
         verdict.fault =
-            fault_in_files(machine, files, verdict.exit_code == 0 || run.has_more_files ? run.rewrites : "");
+            fault_in_files(machine, files, verdict.exit_code == 0 || run.may_fail_elsewhere ? run.rewrites : "");
     return verdict;
 }
 

@@ -95,6 +95,7 @@ const Run model_sheet = {vdx::run, lines, {"sheet"}, "", "", "sheet.sch"};
 const Run compile_symbols = {svcomp::run, lines, {"sheet", "records"}, "", "records.lib"};
 const Run compile_texts = {tolvar::run, lines, {"sheet.sch", "texts"}, "", "texts.lib"};
 const Run fill_placement = {drell::run, lines, {"board"}, "", "", "board.plc"};
+const Run consult_packages = {drell::run, lines, {"board"}, "", "", "board.plc", true};
 const Run read_help = {setupedit::pnconfig::run, full_screen, {}, "h\0Q\0P\0I\x1bsh\x1b.qy"s};
 
 /// What a run makes of the files.
@@ -113,7 +114,6 @@ Files make_project() {
         {"board.ipf", example("board/beacon.ipf")},
         {"board.pls", example("board/overview.pls")},
         {"board.def", shipped("STANDARD.DEF")},
-        {"board.apr", shipped("DEFAULT.APR")},
         {"board.drs", "1\n6\n2\n0\n0\n1\n%\nM30\n1\n0\n"},
         {"board.plc", "* Placement\nU1,7400,no_shp,1200,2400,90.00,;\nR1,RES,R400,3600,2400,0.00,RES_SMALL;\n"},
         {"board.net", "Netlist\n\n* CLOCK\nU1-3, U2-1,\n\n* GND\nU1-7, C1-2,\nJ1-1,\n\n+++++ End of List +++++"},
@@ -141,12 +141,12 @@ std::vector<Target> make_targets() {
         {"schematic-vdx", "sheet.sch", {model_sheet}, sheets},
         {"schematic-symbols", "sheet.sch", {compile_symbols, compile_texts}, sheets},
         {"project", "all.prj", {{vdx::run, lines, {"@all"}, "", "", "sheet.sch", true}}, {"sheet\nsheet.sch\n"}},
-        {"board-setup", "PELOR.SET", {film, print, edit_board_setup, fill_placement, compile_texts}},
+        {"board-setup", "PELOR.SET", {film, print, edit_board_setup, consult_packages, compile_texts}},
         {"sheet-setup", "SCAVO.SET", {convert_sheet, model_sheet, sheet_pen_plot, edit_sheet_setup, compile_symbols}},
         {"board-definition", "board.def", {film, artwork, documentation}},
         {"sheet-definition", "sheet.def", {sheet_pen_plot, sheet_film}},
         {"plot-list", "board.pls", {film, documentation}, {example("board/films.pls"), project().at("board.pls")}},
-        {"apertures", "board.apr", {wheel_film}},
+        {"apertures", "DEFAULT.APR", {wheel_film}, {shipped("DEFAULT.APR")}},
         {"drill-settings", "board.drs", {drill}},
         {"target-shapes", "target.shp", {drill_targets}, {shipped("target.shp")}},
         {"board-font", "ibm.fnt", {film}, {shipped("ibm.fnt")}},
@@ -165,7 +165,7 @@ std::vector<Target> make_targets() {
          {look_up_in("a.lib")},
          {made_by(compile_symbols, project()), made_by(compile_texts, project()), project().at("sheet.sch")}},
         {"help", "pncohelp.hlp", {read_help}, {shipped("pncohelp.hlp")}},
-        {"packages", "PKG.DAT", {{pkgcheck::run, lines, {"PKG.DAT"}}, fill_placement}},
+        {"packages", "PKG.DAT", {{pkgcheck::run, lines, {"PKG.DAT"}}, consult_packages}},
         {"placement", "board.plc", {fill_placement}},
         {"netlist", "board.net", {{mivosk::run, lines, {"board.net"}, "", "", "board.net"}}},
     };

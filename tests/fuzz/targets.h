@@ -17,9 +17,9 @@ struct Run {
     platform::Display display;
     platform::Arguments arguments;
     std::string keys;
-    std::string makes;           ///< a file that sound input gives, if there is one
-    std::string rewrites;        ///< the one file that the run may change, and only if it succeeds
-    bool has_more_files = false; ///< so it may fail at another one after that
+    std::string makes;               ///< a file that sound input gives, if there is one
+    std::string rewrites;            ///< the one file that the run may change, and only if it succeeds
+    bool may_fail_elsewhere = false; ///< over another of its files, and still rewrite that one
 };
 
 struct Target {

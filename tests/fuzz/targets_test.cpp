@@ -17,6 +17,15 @@ TEST(FuzzTargets, EveryRunSucceedsOnItsSeed) {
         }
 }
 
+// Nor would one that takes its input from another file.
+TEST(FuzzTargets, EveryTargetNoticesNonsenseInItsFile) {
+    for (const Target& target : targets()) {
+        const Verdict sound = examine(target, target.runs.front(), target.seeds.front());
+        const Verdict spoilt = examine(target, target.runs.front(), "?,?,?,?,?,? = (\n");
+        EXPECT_TRUE(spoilt.exit_code != 0 || spoilt.output != sound.output) << target.name;
+    }
+}
+
 TEST(FuzzTargets, NoProgramMisbehavesOnAFileThatIsEmptyOrCutShort) {
     for (const Target& target : targets())
         for (const std::size_t length : {std::size_t{0}, target.seeds.front().size() / 2})

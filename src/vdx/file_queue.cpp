@@ -3,6 +3,7 @@
 #include "foundation/support/video/standard_output.h"
 #include "vdx/job.h"
 
+#include <cstdlib>
 #include <new>
 
 namespace quastell::vdx {
@@ -18,7 +19,7 @@ void FileQueue::queue_file(std::string_view name, NamedBy named_by) {
         waiting_.push({std::string(name), named_by});
     } catch (const std::bad_alloc&) {
         VDSPSSTD("\r\nMemory allocation error !!");
-        vdx_exit(exit_failure);
+        vdx_exit(EXIT_FAILURE);
     }
 }
 

@@ -6,9 +6,6 @@
 
 namespace quastell::vdx {
 
-inline constexpr int exit_success = 0;
-inline constexpr int exit_failure = 1;
-
 struct Job {
     bool quiet = false;
     bool verbose = false;

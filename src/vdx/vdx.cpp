@@ -8,6 +8,8 @@
 #include "vdx/console_display.h"
 #include "vdx/sheet_update.h"
 
+#include <cstdlib>
+
 namespace quastell::vdx {
 namespace {
 
@@ -40,7 +42,7 @@ glyph_cell load_font_cell(std::string_view font_file, const Job& job) {
     stroke_font font(FontRules::schematic, Digits::alternative);
     if (font.load_font(font_file) != FontLoad::loaded) {
         VDSPSSTD("\r\nBad or missing fontfile '%s'", font_file);
-        vdx_exit(exit_failure);
+        vdx_exit(EXIT_FAILURE);
     }
     return font.cell();
 }
@@ -49,7 +51,7 @@ int process_queue(Job& job, Sheet& sheet) {
     std::optional<file_node> next = job.queue.queue_pop();
     if (!next || job.stop_flag) {
         show_usage();
-        return exit_failure;
+        return EXIT_FAILURE;
     }
     for (; next && !job.stop_flag; next = job.queue.queue_pop()) {
         if (job.verbose)
@@ -59,7 +61,7 @@ int process_queue(Job& job, Sheet& sheet) {
     if (job.verbose && !job.stop_flag)
         VDSPSSTD("\r\nAll done...");
     VDSPSSTD("\r\n");
-    return job.stop_flag || job.sheet_failed ? exit_failure : exit_success;
+    return job.stop_flag || job.sheet_failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 int generate_models(const platform::Arguments& arguments) {
@@ -72,7 +74,7 @@ int generate_models(const platform::Arguments& arguments) {
         show_banner();
     const glyph_cell font_cell = load_font_cell(settings.font_file, job);
 
-    int exit_code = exit_failure;
+    int exit_code = EXIT_FAILURE;
     const std::optional<int> error = SYPUSHJMP([&] {
         Sheet sheet(settings, font_cell, host);
         sheet.old_version_no_ask = true;

@@ -184,6 +184,32 @@ TEST_F(Editing, TracesArePickedByWindowByPointAndByTwoPoints) {
     EXPECT_FALSE(trc_best_vector(traces, {{10, 115}, {90, 118}}, 8, wires));
 }
 
+TEST_F(Editing, WalksTurnBackInEveryOtherColumnOrHeedABreakAsTheirNamesSay) {
+    constexpr int columns = 30;
+    for (int x = 0; x < columns; ++x) {
+        for (const int y : {0, 50}) {
+            stored({x, y}, {x, y + 9});
+            pad_store(sheet.pads, {x, y}, {});
+        }
+    }
+    const Box all{{0, 0}, {columns, 60}};
+    std::vector<int> rows;
+    const auto note_trace = [&](const trace& t) { return rows.push_back(t.span().start), true; };
+    const auto note_pad = [&](const pad& dot) { return rows.push_back(dot.position().y), true; };
+    const auto course = [&](bool went_through) {
+        const bool turned = std::exchange(rows, {}).at(2) == 50;
+        return std::string(turned ? "turns" : "plain") + (went_through ? "" : ", broken off");
+    };
+    host.breaks = true;
+    EXPECT_EQ(course(trc_walk_in(traces, wires, all_kinds, all, note_trace)), "turns");
+    EXPECT_EQ(course(trc_walk_in_plain(traces, wires, all_kinds, all, note_trace)), "plain");
+    EXPECT_EQ(course(trc_walk_in_break(traces, wires, all_kinds, all, note_trace)), "turns, broken off");
+    EXPECT_EQ(course(traces.trc_walk_break(wires, all_kinds, note_trace)), "turns, broken off");
+    EXPECT_EQ(course(sheet.pads.pad_walk_in_plain(all, note_pad)), "plain");
+    EXPECT_EQ(course(sheet.pads.pad_walk_in_break(all, note_pad)), "turns, broken off");
+    EXPECT_EQ(course(sheet.pads.pad_walk_break(note_pad)), "turns, broken off");
+}
+
 TEST_F(Editing, TracesAreCutByEachOtherAndByBoxes) {
     const trace level = stored({0, 30}, {100, 30});
     const trace rising = stored({0, 0}, {50, 50});

@@ -64,7 +64,7 @@ std::vector<DrillSpan> drill_spans(const PadSection& pads, const ipf_tech& tech)
     std::vector<DrillSpan> spans;
     for (const via_span positions : lamination_order(tech.stack))
         spans.push_back({.positions = positions});
-    spans.back().through = true;
+    spans.back().is_through_span = true;
 
     const ViaCounts vias = count_vias(pads);
     for (int type = 0; type < via_type_count; ++type) {
@@ -74,7 +74,7 @@ std::vector<DrillSpan> drill_spans(const PadSection& pads, const ipf_tech& tech)
         span.via_types.set(type);
         span.via_count += vias[type];
     }
-    std::erase_if(spans, [](const DrillSpan& span) { return !span.through && span.via_count == 0; });
+    std::erase_if(spans, [](const DrillSpan& span) { return !span.is_through_span && span.via_count == 0; });
     return spans;
 }
 

@@ -13,8 +13,8 @@ namespace quastell::nemet {
 inline constexpr int no_drill_group = -1;
 
 struct DrillSpan {
-    via_span positions;   ///< from the top down, within the stack
-    bool through = false; ///< from the top to the bottom, with the holes of the components
+    via_span positions;           ///< from the top down, within the stack
+    bool is_through_span = false; ///< from the top to the bottom, with the holes of the components
     std::bitset<via_type_count> via_types;
     int via_count = 0; ///< of those types
 
@@ -22,7 +22,7 @@ struct DrillSpan {
     bool holds(const PadRecord& record) const {
         if (record.kind == PadKind::via)
             return record.via_type == no_via_type || via_types[record.via_type];
-        return through && record.is_component_pad();
+        return is_through_span && record.is_component_pad();
     }
 };
 

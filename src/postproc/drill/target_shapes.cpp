@@ -76,8 +76,11 @@ private:
 
     bool read_point() {
         Point point;
-        return read_coordinate(point.x, msg::bad_shape_x) && read_coordinate(point.y, msg::bad_shape_y) && add(point);
+        return target_x_word(point) && target_y_word(point) && add(point);
     }
+
+    bool target_x_word(Point& point) { return read_coordinate(point.x, msg::bad_shape_x); }
+    bool target_y_word(Point& point) { return read_coordinate(point.y, msg::bad_shape_y); }
 
     bool read_coordinate(int& value, int complaint) {
         const std::optional<std::string_view> word = next_word();

@@ -41,15 +41,17 @@ bool TargetPlot::next_drill_span() {
 }
 
 void TargetPlot::plot_targets() {
-    for_each_pad(run_, *pads_, [&](const PadRecord& record) {
-        if (const int group = plan_.groups.group_of(record.number); group != no_drill_group && span().holds(record))
-            draw_group_target(group, run_.place(record.position));
-    });
+    for_each_pad(run_, *pads_, [&](const PadRecord& record) { plot_drill_target(record); });
     if (!run_.device.printer_mode && !run_.halted() && run_.draws_frame())
         drill_legend();
 }
 
-void TargetPlot::draw_group_target(int group, Point centre) {
+void TargetPlot::plot_drill_target(const PadRecord& record) {
+    if (const int group = plan_.groups.group_of(record.number); group != no_drill_group && span().holds(record))
+        draw_drill_targets(group, run_.place(record.position));
+}
+
+void TargetPlot::draw_drill_targets(int group, Point centre) {
     if (!load_shapes())
         return;
     const ScopedLayer layer(run_.plot, layer_name());
@@ -99,7 +101,7 @@ void TargetPlot::drill_legend() {
     for (const LegendEntry& entry : lay_out_drill_legend(run_.device, group_count())) {
         plotout::TextFormat format = legend_text;
         format.angle = entry.text_angle;
-        draw_group_target(group, entry.target);
+        draw_drill_targets(group, entry.target);
         run_.plot.plot_text(entry.text, format, drill_size_text(group++));
     }
     if (group == group_count())

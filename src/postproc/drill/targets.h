@@ -25,7 +25,7 @@ public:
     // For the table that a printer puts below the page.
 
     int group_count() const { return plan_.groups.count(); }
-    void draw_group_target(int group, Point centre);
+    void draw_drill_targets(int group, Point centre);
     std::string drill_size_text(int group) const;
 
 private:
@@ -35,6 +35,7 @@ private:
     /// Reads them for the first target of the run. False when that fails, which stops the run.
     bool load_shapes();
 
+    void plot_drill_target(const PadRecord& record);
     void draw_target_shape(const TargetShape& shape, Point centre);
     void drill_legend();
 

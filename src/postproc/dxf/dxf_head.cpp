@@ -59,14 +59,17 @@ void dxf_ltype_table(DxfWriter& out) {
     dxf_end_table(out);
 }
 
+void dxf_layer(DxfWriter& out, std::string_view layer_name, Colour layer_colour) {
+    out.begin("LAYER", layer_name);
+    out.group(flags, 0);
+    out.group(colour, static_cast<int>(layer_colour));
+    out.group(line_type, solid_line);
+}
+
 void dxf_layer_table(DxfWriter& out) {
     dxf_begin_table(out, "LAYER", layer_table_size);
-    for (const auto& standard : standard_layers) {
-        out.begin("LAYER", standard.name);
-        out.group(flags, 0);
-        out.group(colour, static_cast<int>(standard.colour));
-        out.group(line_type, solid_line);
-    }
+    for (const auto& standard : standard_layers)
+        dxf_layer(out, standard.name, standard.colour);
     dxf_end_table(out);
 }
 

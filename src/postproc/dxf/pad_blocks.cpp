@@ -74,6 +74,10 @@ void dxf_disc(DxfWriter& out, double diameter) {
     polyline(out, diameter / 2, {{-diameter / 4, 0, half_circle}, {diameter / 4, 0, half_circle}}, Path::closed);
 }
 
+void dxf_round_pad(DxfWriter& out, const pad_shape& shape) {
+    dxf_disc(out, 2 * shape.radius);
+}
+
 /// Two ends as thick as the corner radius, and a bar between them.
 void dxf_rect_pad(DxfWriter& out, const pad_shape& shape) {
     const double radius = shape.radius;
@@ -122,7 +126,7 @@ void dxf_pad_block(DxfWriter& out, int pad_number, PadSide side, const pad_shape
         return;
     dxf_block_begin(out, format_data("%s_%d", block_family(side), pad_number));
     if (PadExtents{shape.negative, shape.positive, shape.width, shape.radius}.is_round())
-        dxf_disc(out, 2 * shape.radius);
+        dxf_round_pad(out, shape);
     else if (std::abs(shape.width / 2 - shape.radius) > 1)
         dxf_rect_pad(out, shape);
     else

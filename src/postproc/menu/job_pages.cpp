@@ -64,6 +64,15 @@ void settings_show_job(Session& session, int number) {
                 bench.msg_get(msg::job_not_used));
 }
 
+void settings_window_show(Session& session, int number) {
+    settings_show_job(session, number);
+    WNDTOP(session.bench.main_window());
+}
+
+void settings_window_hide(Session& session) {
+    WNDHIDE(session.bench.main_window());
+}
+
 void settings_print_head(OutputFile& file, CalendarTime now) {
     file.print("\n          Nemet  V%d.%02d", major_version, minor_version);
     file.print("     %s", CALFMT("Date : %3.3M. %D, %C     Time : %T:%02I", now));
@@ -126,8 +135,7 @@ MenuResult settings(Session& session) {
     const int used_jobs = session.list.count_used_jobs();
     bench.dialogs.show_msg(msg::job_page_keys);
     int number = 0;
-    settings_show_job(session, number);
-    WNDTOP(bench.main_window());
+    settings_window_show(session, number);
     for (KBCODE key = KBNEC(); key != key_escape; key = KBNEC()) {
         if (key == 'P' || key == 'p')
             settings_print(session, used_jobs);
@@ -137,7 +145,7 @@ MenuResult settings(Session& session) {
             number = number > 0 ? number - 1 : std::max(used_jobs - 1, 0);
         settings_show_job(session, number);
     }
-    WNDHIDE(bench.main_window());
+    settings_window_hide(session);
     msg_line_clear();
     return MenuResult::stay;
 }

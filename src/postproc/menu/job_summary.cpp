@@ -38,7 +38,7 @@ public:
                          .frame = job_.has(corner_marks) ? bench_.msg_get(msg::option_corner_marks)
                                                          : if_set(border, msg::option_border),
                          .pin1_layers = pin1_layers(),
-                         .track_layers = layer_list(stack_.layers_to_positions(job_.track_layers)),
+                         .track_layers = settings_layer_list(stack_.layers_to_positions(job_.track_layers)),
                          .silkscreens = joined(silkscreens),
                          .reference_marks = plotout::on_or_off(bench_, job_.has(reference_marks))};
         if (job_.has(oversize))
@@ -50,7 +50,7 @@ public:
         if (const PositionMask pads = stack_.layers_to_positions(job_.pad_layers);
             pads != 0 && !joined(pad_kinds).empty()) {
             lines.pad_kinds = joined(pad_kinds) + ", ";
-            lines.pad_layers = layer_list(pads);
+            lines.pad_layers = settings_layer_list(pads);
         }
         if (!lines.silkscreens.empty())
             lines.texts = joined(text_kinds);
@@ -72,11 +72,11 @@ private:
     std::string pin1_layers() const {
         const LayerMask sides = (job_.has(top_pin1_pads) ? layer_mask(top_layer) : 0) |
                                 (job_.has(bottom_pin1_pads) ? layer_mask(bottom_layer) : 0);
-        return layer_list(words_ == LayerWords::names ? stack_.layers_to_positions(sides) : sides);
+        return settings_layer_list(words_ == LayerWords::names ? stack_.layers_to_positions(sides) : sides);
     }
 
     /// Neighbours are given as a range: "on TOP..Inner 2, Inner 5".
-    std::string layer_list(PositionMask positions) const {
+    std::string settings_layer_list(PositionMask positions) const {
         std::string list;
         for (std::uint64_t rest = positions; rest != 0;) {
             const int first = std::countr_zero(rest);

@@ -117,7 +117,7 @@ private:
         const int rows = (targets.group_count() - 1) / columns + 1;
         for (int group = 0; group < targets.group_count(); ++group) {
             const Point place = cell(group / rows, group % rows);
-            targets.draw_group_target(group, place + Point{0, table::target_rise});
+            targets.draw_drill_targets(group, place + Point{0, table::target_rise});
             run_.plot.plot_text(place, legend_text, targets.drill_size_text(group));
         }
     }

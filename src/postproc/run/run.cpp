@@ -20,6 +20,10 @@ Run::Run(Session& owner, const RunKind& run_kind)
       kind(run_kind),
       style(owner.definition.style(kind.artwork), device),
       names(bench, kind.output, kind.mode == JobMode::drill_targets ? first_target_number : 0) {
+    init_run();
+}
+
+void Run::init_run() {
     plotout::reset_run(bench);
     device.set_arc_chord();
     plot.tools.pens = style.pens;

@@ -88,6 +88,8 @@ public:
     std::string message(int number) const { return bench.msg_get(number); }
 
 private:
+    void init_run();
+
     Point turn_plot_point(Point p) const {
         return {device.margin_x + device.margin_y + device.board_w - p.y, p.x - device.margin_x + device.margin_y};
     }

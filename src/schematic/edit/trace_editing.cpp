@@ -65,8 +65,8 @@ void trc_move_arc(TraceStore& store, trace& handle, Point centre) {
     store.trc_enter(handle);
 }
 
-bool trc_walk_in(TraceStore& store, TraceClass trace_class, TraceKinds kinds, const Box& box, TraceVisitor visit,
-                 WalkOrder order) {
+bool trc_walk_box(TraceStore& store, TraceClass trace_class, TraceKinds kinds, WalkOrder order, const Box& box,
+                  TraceVisitor visit) {
     return store.trc_walk_all(trace_class, kinds, order, box.grown(window_margin), visit);
 }
 

@@ -28,8 +28,23 @@ void trc_set_vector(TraceStore& store, trace& handle, const gline& ends);
 void trc_move_arc(TraceStore& store, trace& handle, Point centre);
 
 /// The walk over the traces that come within 15 units of a box, as far as a wide line may reach into a window.
-bool trc_walk_in(TraceStore& store, TraceClass trace_class, TraceKinds kinds, const Box& box, TraceVisitor visit,
-                 WalkOrder order = {.alternate = true});
+bool trc_walk_box(TraceStore& store, TraceClass trace_class, TraceKinds kinds, WalkOrder order, const Box& box,
+                  TraceVisitor visit);
+
+inline bool trc_walk_in(TraceStore& store, TraceClass trace_class, TraceKinds kinds, const Box& box,
+                        TraceVisitor visit) {
+    return trc_walk_box(store, trace_class, kinds, serpentine, box, visit);
+}
+
+inline bool trc_walk_in_plain(TraceStore& store, TraceClass trace_class, TraceKinds kinds, const Box& box,
+                              TraceVisitor visit) {
+    return trc_walk_box(store, trace_class, kinds, {}, box, visit);
+}
+
+inline bool trc_walk_in_break(TraceStore& store, TraceClass trace_class, TraceKinds kinds, const Box& box,
+                              TraceVisitor visit) {
+    return trc_walk_box(store, trace_class, kinds, serpentine_until_break, box, visit);
+}
 
 /// The other coordinate of a point on the endless line of that kind through `origin`; 0 for a kind without a
 /// direction. A line that never gets there is reported, and gives the coordinate of `origin`.

@@ -58,6 +58,10 @@ bool find_record(scanner& source, char sought) {
     return letter == sought;
 }
 
+void sch_error_report(Host& host, ReadStatus status, std::string_view path) {
+    host.report_failure(STRFMT("Error (%d) while reading .SCH file '%s'", static_cast<int>(status), path));
+}
+
 } // namespace
 
 FileVersion sch_version_read(scanner& source) {
@@ -115,7 +119,7 @@ ReadStatus sch_read(Sheet& sheet, std::string_view path) {
 ReadStatus sch_load(Sheet& sheet, std::string_view path) {
     const ReadStatus status = sch_read(sheet, path);
     if (is_record_error(status))
-        sheet.host.report_failure(STRFMT("Error (%d) while reading .SCH file '%s'", static_cast<int>(status), path));
+        sch_error_report(sheet.host, status, path);
     else if (status == ReadStatus::not_found)
         sheet.host.report_failure(STRFMT("   File not found: '%s'", path));
     else if (status == ReadStatus::too_new)

@@ -29,6 +29,9 @@ struct WalkOrder {
     bool alternate = false;
 };
 
+inline constexpr WalkOrder serpentine{.alternate = true};
+inline constexpr WalkOrder serpentine_until_break{.check_break = true, .alternate = true};
+
 enum class RangeStep { stop = -1, go_on = 1, next_column = 2 };
 
 /// Holds at most one item for a pair of 16-bit keys, and does not own the items. A visitor may change the index.

@@ -62,4 +62,14 @@ enum class TextMargin { tight, framed };
 Box text_extent_box(std::string_view text, Point position, const Lettering& lettering, const glyph_cell& cell,
                     TextMargin margin);
 
+inline Box text_extent_tight(std::string_view text, Point position, const Lettering& lettering,
+                             const glyph_cell& cell) {
+    return text_extent_box(text, position, lettering, cell, TextMargin::tight);
+}
+
+inline Box text_extent_framed(std::string_view text, Point position, const Lettering& lettering,
+                              const glyph_cell& cell) {
+    return text_extent_box(text, position, lettering, cell, TextMargin::framed);
+}
+
 } // namespace quastell::schematic

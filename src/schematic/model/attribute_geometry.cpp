@@ -21,8 +21,8 @@ Point attr_text_origin(const AttributeLayout& attribute) {
 
 Box attr_text_box(const AttributeView& attribute, Visibility visibility, const Appearance& appearance) {
     const Lettering lettering = appearance.lettering(attribute.size, attribute.angle(), attribute.anchor);
-    const Box text = text_extent_box(attr_display_text(attribute, visibility), attr_text_origin(attribute), lettering,
-                                     appearance.cell, TextMargin::tight);
+    const Box text = text_extent_tight(attr_display_text(attribute, visibility), attr_text_origin(attribute), lettering,
+                                       appearance.cell);
     return text.grown(text_clearance);
 }
 

@@ -17,11 +17,6 @@ bool meets(const sch_comp& component, const std::optional<Box>& box) {
     return !box || box->overlaps(comp_box(component));
 }
 
-bool pins_of_list(const ComponentList& list, const std::optional<Box>& box, PinVisitor visit) {
-    return !list.walk(
-        [&](const sch_comp& component) { return !meets(component, box) || comp_pins(component, box, visit); });
-}
-
 } // namespace
 
 Box comp_box(const sch_comp& component) {
@@ -86,11 +81,12 @@ bool comp_pins(const sch_comp& component, const std::optional<Box>& box, PinVisi
 }
 
 bool comp_pin_walk_box(const ComponentList& list, const Box& box, PinVisitor visit) {
-    return pins_of_list(list, box, visit);
+    return !list.walk(
+        [&](const sch_comp& component) { return !meets(component, box) || comp_pins_box(component, box, visit); });
 }
 
 bool all_pins(const ComponentList& list, PinVisitor visit) {
-    return pins_of_list(list, std::nullopt, visit);
+    return !list.walk([&](const sch_comp& component) { return comp_pin_walk(component, visit); });
 }
 
 const sch_attr* pin_attr_walk(const SymbolPin& pin, Size symbol_size, const AttributeList& list,

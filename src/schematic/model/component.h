@@ -66,6 +66,10 @@ inline bool comp_pin_walk(const sch_comp& component, PinVisitor visit) {
     return comp_pins(component, std::nullopt, visit);
 }
 
+inline bool comp_pins_box(const sch_comp& component, const Box& box, PinVisitor visit) {
+    return comp_pins(component, box, visit);
+}
+
 /// The same over a list. Each call looks at every component, so it does not suit a loop over all pins of a sheet.
 bool comp_pin_walk_box(const ComponentList& list, const Box& box, PinVisitor visit);
 bool all_pins(const ComponentList& list, PinVisitor visit);

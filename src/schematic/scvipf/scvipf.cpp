@@ -13,6 +13,8 @@
 #include "schematic/scvipf/options.h"
 #include "schematic/scvipf/screen.h"
 
+#include <cstdlib>
+
 namespace quastell::scvipf {
 namespace {
 
@@ -20,8 +22,6 @@ using namespace schematic;
 
 constexpr std::int32_t pool_size = 2'000'000;
 constexpr std::int32_t time_to_read_a_message = 200;
-constexpr int exit_success = 0;
-constexpr int exit_failure = 1;
 
 [[noreturn]] void fatal_exit(int code, std::string_view message) {
     show_status(message);
@@ -32,7 +32,7 @@ constexpr int exit_failure = 1;
 [[noreturn]] void internal_problem(int number) {
     show_internal_problem(number);
     restore_screen();
-    SYEXIT(exit_failure);
+    SYEXIT(EXIT_FAILURE);
 }
 
 /// Nobody is there to answer a question, and nothing that scvipf does should raise one.
@@ -156,23 +156,23 @@ Settings read_setup_behind_banner(Host& host) {
 int convert(const platform::Arguments& arguments) {
     std::optional<Options> options = parse_options(arguments);
     if (!options)
-        return exit_failure;
+        return EXIT_FAILURE;
 
     BatchHost host;
     const Settings settings = read_setup_behind_banner(host);
     MEMDET(pool_size, pool_size);
     stroke_font font(FontRules::schematic, Digits::alternative);
     if (font.load_font(settings.font_file) != FontLoad::loaded)
-        fatal_exit(exit_failure, STRFMT("Bad or missing fontfile '%s'", settings.font_file));
+        fatal_exit(EXIT_FAILURE, STRFMT("Bad or missing fontfile '%s'", settings.font_file));
 
     const std::optional<int> error =
         SYPUSHJMP([&] { Converter(settings, options->plotted, font, host).convert_all(options->names); });
     host.tell_failures();
     if (error)
-        fatal_exit(exit_failure, system_error_text(*error));
+        fatal_exit(EXIT_FAILURE, system_error_text(*error));
     if (host.has_failures())
-        fatal_exit(exit_failure, "Not every sheet has its plot file");
-    fatal_exit(exit_success, "All done...");
+        fatal_exit(EXIT_FAILURE, "Not every sheet has its plot file");
+    fatal_exit(EXIT_SUCCESS, "All done...");
 }
 
 } // namespace

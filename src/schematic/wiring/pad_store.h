@@ -104,10 +104,15 @@ public:
     /// The nearest pad, provided that its dot covers the point.
     std::optional<pad> pad_at(Point point, int reach);
 
-    /// By ascending x. The box form takes the pads whose dot, at the size of a bus junction, may reach into the box.
-    bool pad_walk(PadVisitor visit, WalkOrder order = {.alternate = true});
+    /// By ascending x.
+    bool pad_walk(PadVisitor visit, WalkOrder order = serpentine);
     bool pad_walk_plain(PadVisitor visit) { return pad_walk(visit, {}); }
-    bool pad_walk_in(const Box& box, PadVisitor visit, WalkOrder order = {.alternate = true});
+    bool pad_walk_break(PadVisitor visit) { return pad_walk(visit, serpentine_until_break); }
+
+    /// These take the pads whose dot, at the size of a bus junction, may reach into the box.
+    bool pad_walk_in(const Box& box, PadVisitor visit, WalkOrder order = serpentine);
+    bool pad_walk_in_plain(const Box& box, PadVisitor visit) { return pad_walk_in(box, visit, {}); }
+    bool pad_walk_in_break(const Box& box, PadVisitor visit) { return pad_walk_in(box, visit, serpentine_until_break); }
 
     int pads_in_use() const { return records_.in_use(); }
     int handles_in_use() const { return handles_; }

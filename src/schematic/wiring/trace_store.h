@@ -50,10 +50,13 @@ public:
                       TraceVisitor visit);
 
     bool trc_walk(TraceClass trace_class, TraceKinds kinds, TraceVisitor visit) {
-        return trc_walk_all(trace_class, kinds, {.alternate = true}, std::nullopt, visit);
+        return trc_walk_all(trace_class, kinds, serpentine, std::nullopt, visit);
     }
     bool trc_walk_plain(TraceClass trace_class, TraceKinds kinds, TraceVisitor visit) {
         return trc_walk_all(trace_class, kinds, {}, std::nullopt, visit);
+    }
+    bool trc_walk_break(TraceClass trace_class, TraceKinds kinds, TraceVisitor visit) {
+        return trc_walk_all(trace_class, kinds, serpentine_until_break, std::nullopt, visit);
     }
 
     /// The traces of an indexed kind on these lines that reach into the stretch `along`: lines downwards, each line by

@@ -79,6 +79,7 @@ Run plotscv_run(const std::string& device, const std::string& driver, const std:
 
 const Run film = nemet_plot("pg", "board.g0");
 const Run wheel_film = nemet_plot("pg", "board.g0", "sg\0G\r.ar\r."s);
+const Run turned_film = nemet_run("jl\r.pgboard\ry\r\r", "board.g0");
 const Run artwork = nemet_plot("pa", "board.p0");
 const Run documentation = nemet_plot("pd", "board.p0");
 const Run print = nemet_plot("pf", "board.l0");
@@ -135,6 +136,7 @@ std::vector<Target> make_targets() {
     const Run edit_sheet_setup = {setupedit::svconfig::run, full_screen, {}, "sd.ss\x1b.wqy", "", "SCAVO.SET"};
     std::vector<Target> all = {
         {"board-plot-file", "board.ipf", {film, artwork, documentation, print}},
+        {"board-films", "board.ipf", {wheel_film, turned_film}},
         {"board-holes", "board.ipf", {drill, drill_targets, dxf}},
         {"sheet-plot-file", "plot.IPF", {sheet_pen_plot, sheet_film, sheet_print}},
         {"schematic-scvipf", "sheet.sch", {convert_sheet}, sheets},

@@ -7,13 +7,12 @@
 #include "postproc/drill/drill_settings.h"
 #include "postproc/jobs/plot_def.h"
 #include "postproc/jobs/plot_list.h"
+#include "postproc/run/output_names.h"
 
 #include <array>
 #include <string>
 
 namespace quastell::nemet {
-
-enum class JobMode { drill_targets = 0, plot_list = 1 };
 
 class Session {
     BoardHooks hooks_{*this};

@@ -27,6 +27,16 @@ TEST(LayerOrder, InnerLayersLieInPairsBetweenTopAndBottom) {
     EXPECT_EQ(layer_order{32}.position_layer(30), 31);
 }
 
+TEST(LayerOrder, EveryLayerHasAPositionOfItsOwnWhateverTheCount) {
+    for (int count = 1; count <= last_copper_layer; ++count) {
+        const layer_order stack{count};
+        for (int layer = 1; layer <= count; ++layer) {
+            EXPECT_LT(stack.layer_position(layer), count) << layer << " of " << count;
+            EXPECT_EQ(stack.position_layer(stack.layer_position(layer)), layer) << "of " << count;
+        }
+    }
+}
+
 class PlotFile : public testing::Test {
 protected:
     bool open(const std::string& text) {
@@ -94,15 +104,20 @@ TEST_F(PlotFile, TheVersionDecidesWhatDrillsAndPadShapesMean) {
     }
 }
 
-TEST_F(PlotFile, TablesOutliveTheirFileButPlanesDoNot) {
-    ASSERT_TRUE(open_technology(7, "*TJ c *X *TT 15,30,1 ignored ***T\r\nV 2 259 1 *TS g 1 2 *TC 9 *TP *TL 4"));
+TEST_F(PlotFile, ADesignInheritsNoTablesFromTheOneBefore) {
+    ASSERT_TRUE(
+        open_technology(7, "*TJ c *X *TT 15,30,1 ignored ***T\r\nV 2 259 1 *TS g 1 2 *TC 9 *TP *TL 4 *TD 5,40"));
+    EXPECT_EQ(reader.tech().stack.layer_count, 4);
     EXPECT_EQ(reader.tech().plane_layers, 0xCu);
-    ASSERT_TRUE(open_technology(7, ""));
-    EXPECT_EQ(reader.tech().plane_layers, 0u);
+    EXPECT_EQ(reader.tech().plane_clearance, 9);
     EXPECT_EQ(reader.tech().trace_widths[15], 30);
     EXPECT_EQ(reader.tech().via_spans[2], (via_span{3, 1}));
-    EXPECT_EQ(reader.tech().plane_clearance, 9);
-    EXPECT_EQ(reader.tech().stack.layer_count, 4);
+    EXPECT_EQ(reader.tech().drill_diameters[5], 40);
+
+    ASSERT_TRUE(open_technology(7, ""));
+    EXPECT_EQ(reader.tech().stack.layer_count, 2);
+    EXPECT_EQ(reader.tech().plane_layers, 0u);
+    EXPECT_EQ(reader.tech().drill_diameters[5], 0) << "a surface pad would be drilled";
 }
 
 TEST_F(PlotFile, AFieldBehindTheWrongSeparatorIsReportedAndCountsAsZero) {

@@ -53,6 +53,7 @@ Workbench::Workbench(int units_per_inch, FontRules font_rules, PlotHooks& hooks)
     : font(font_rules), plot(units_per_inch, font, hooks, console), report(dialogs, CALNOW()) {
     drivers::register_back_ends();
 }
+
 void Workbench::check_memory() {
     MEMDET(no_memory_bound, memory_ceiling);
     if (MEMFREE() < least_free_memory)

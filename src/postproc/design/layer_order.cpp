@@ -28,6 +28,8 @@ int layer_order::layer_position(int layer) const {
         return 0;
     if (layer == bottom_layer)
         return bottom_position();
+    if (layer == layer_count && has_lone_inner_layer())
+        return bottom_position() - 1;
     int position = 1;
     while (position <= last_inner_position && inner_layer_at(position) != layer)
         ++position;
@@ -39,7 +41,9 @@ int layer_order::position_code(int position) const {
 }
 
 int layer_order::code_layer(int code) const {
-    return code == bottom_code ? bottom_layer : code <= 0 ? top_layer : inner_layer_at(code);
+    if (code <= 0)
+        return code == bottom_code ? bottom_layer : top_layer;
+    return code == bottom_position() - 1 && has_lone_inner_layer() ? layer_count : inner_layer_at(code);
 }
 
 int layer_order::layer_code(int layer) const {

@@ -33,6 +33,9 @@ struct layer_order {
     int bottom_position() const { return layer_count - 1; }
     LayerMask all_layers() const { return layer_mask(layer_count) | (layer_mask(layer_count) - 1); }
 
+    /// With an odd count the last inner layer has no partner, and lies next to the bottom.
+    bool has_lone_inner_layer() const { return layer_count % 2 == 1; }
+
     int position_layer(int position) const;
 
     /// 31 for a number that no position has.

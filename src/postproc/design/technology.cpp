@@ -20,7 +20,7 @@ public:
         : fields_(fields), file_(fields.file()), dialogs_(dialogs), version_(version), tech_(tech) {}
 
     TechResult read() {
-        tech_.plane_layers = 0;
+        tech_ = {};
         for (int letter = next_letter(); letter != scanner::end_of_data; letter = next_letter()) {
             if (letter == '*')
                 return result_;

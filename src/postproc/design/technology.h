@@ -62,7 +62,7 @@ struct ipf_tech {
 
 enum class TechResult { end_of_file = -1, good = 0, faulty = 1 };
 
-/// Reads up to and including "*T*". The tables keep what the file does not set, except for the plane layers.
+/// Reads up to and including "*T*". What the file does not set is cleared: no design inherits another's holes.
 /// Faults are reported; an index beyond its table ends the program.
 TechResult read_ipf_tech(plotout::FieldReader& fields, Dialogs& dialogs, int version, ipf_tech& tech);
 

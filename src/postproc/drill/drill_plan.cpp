@@ -24,6 +24,18 @@ std::bitset<pad_number_count> pad_numbers_of(const PadSection& pads) {
     return numbers;
 }
 
+/// The pad numbers that have a hole, the smallest drill first.
+std::vector<int> drill_list_build(const PadSection& pads, const ipf_tech& tech) {
+    const std::bitset<pad_number_count> used = pad_numbers_of(pads);
+    std::vector<int> numbers;
+    for (int number = 0; number < pad_number_count; ++number)
+        if (used[number] && tech.drill_diameters[number] != 0)
+            numbers.push_back(number);
+    const auto drill_compare = [&](int a, int b) { return tech.drill_diameters[a] < tech.drill_diameters[b]; };
+    std::ranges::sort(numbers, drill_compare);
+    return numbers;
+}
+
 /// A via that reaches beyond the stack ends at the bottom layer, as it does on the films.
 via_span within_stack(via_span span, const layer_order& stack) {
     return {std::min(span.first, span.last), std::min(std::max(span.first, span.last), stack.bottom_position())};
@@ -47,17 +59,11 @@ DrillSpan& span_at(std::vector<DrillSpan>& spans, via_span positions) {
 } // namespace
 
 DrillGroups::DrillGroups(const PadSection& pads, const ipf_tech& tech) : DrillGroups() {
-    const std::bitset<pad_number_count> numbers = pad_numbers_of(pads);
-    const auto is_drilled = [&](int number) { return numbers[number] && tech.drill_diameters[number] != 0; };
-    for (int number = 0; number < pad_number_count; ++number)
-        if (is_drilled(number))
+    for (const int number : drill_list_build(pads, tech)) {
+        if (diameters_.empty() || diameters_.back() != tech.drill_diameters[number])
             diameters_.push_back(tech.drill_diameters[number]);
-    std::ranges::sort(diameters_);
-    diameters_.erase(std::unique(diameters_.begin(), diameters_.end()), diameters_.end());
-    for (int number = 0; number < pad_number_count; ++number)
-        if (is_drilled(number))
-            group_of_[number] =
-                static_cast<int>(std::ranges::find(diameters_, tech.drill_diameters[number]) - diameters_.begin());
+        group_of_[number] = count() - 1;
+    }
 }
 
 std::vector<DrillSpan> drill_spans(const PadSection& pads, const ipf_tech& tech) {

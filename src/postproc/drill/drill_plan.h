@@ -37,6 +37,7 @@ public:
 
     /// `no_drill_group` for a pad without a hole.
     int group_of(int pad_number) const { return group_of_[pad_number]; }
+    bool is_tool_of(int pad_number, int group) const { return group_of(pad_number) == group; }
 
 private:
     std::vector<int> diameters_;

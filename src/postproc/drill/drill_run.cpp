@@ -10,6 +10,8 @@
 namespace quastell::nemet {
 namespace {
 
+constexpr int smallest_drill = 0;
+
 /// Nothing when a reference point comes after another one, or after the first tool has begun to drill.
 std::optional<Point> find_reference_point(const PadSection& pads, const DrillGroups& groups) {
     Point reference;
@@ -20,7 +22,7 @@ std::optional<Point> find_reference_point(const PadSection& pads, const DrillGro
                 return std::nullopt;
             reference = record.position;
             settled = reference != Point{};
-        } else if (record.kind != PadKind::unknown && groups.group_of(record.number) == 0) {
+        } else if (record.kind != PadKind::unknown && groups.is_tool_of(record.number, smallest_drill)) {
             settled = true;
         }
     }
@@ -83,7 +85,7 @@ private:
     const DrillSettings& settings_;
     const PadSection& pads_;
     const DrillPlan& plan_;
-    OutputNames names_{bench_, OutputKind::drill};
+    OutputNames names_ = OutputNames::prepare_out_name(bench_, OutputKind::drill, JobMode::plot_list);
     bool exceeded_digits_ = false;
 };
 

@@ -14,7 +14,7 @@
 namespace quastell::nemet {
 namespace {
 
-constexpr std::string_view shapes_file = "target.shp";
+constexpr std::string_view drill_target_shape_file = "target.shp";
 
 // In design units. A target keeps its size at every scale.
 constexpr int target_line_width = 6;
@@ -72,7 +72,7 @@ std::string TargetPlot::layer_name() const {
 bool TargetPlot::load_shapes() {
     if (shapes_ || run_.halted())
         return shapes_.has_value();
-    if (const std::unique_ptr<scanner> file = scan_open_mode(shapes_file, FileMode::text))
+    if (const std::unique_ptr<scanner> file = scan_open_mode(drill_target_shape_file, FileMode::text))
         shapes_ = read_target_shapes(*file, run_.bench.dialogs);
     else
         run_.bench.dialogs.error_box(msg::no_shapes_file);

@@ -1,18 +1,16 @@
 #include "postproc/menu/drill_actions.h"
 
 #include "foundation/app/file_names.h"
-#include "foundation/support/files/replacement_file.h"
-#include "foundation/support/keyboard/keyboard.h"
 #include "foundation/support/video/display.h"
 #include "foundation/ui/dialogs/file_chooser.h"
 #include "messages/nemet.h"
 #include "postproc/drill/drill_run.h"
+#include "postproc/menu/settings_files.h"
 #include "postproc/menu/status_pages.h"
 
 namespace quastell::nemet {
 namespace {
 
-constexpr int one_second = 100;
 constexpr std::string_view settings_extension = ".drs";
 
 MenuResult show_settings(Session& session) {
@@ -31,37 +29,25 @@ MenuResult ask_frame_string(Session& session, int question, std::string& text) {
     return show_settings(session);
 }
 
-void report_fault(Session& session, scanner* file, std::string_view text) {
-    session.bench.info.info_message(file, text);
-    session.bench.info.end_info_window();
-}
-
-void report_file_fault(Session& session, int message) {
-    report_fault(session, nullptr, STRFMT("%s: %s", session.bench.msg_get(message), session.drill_settings_name));
-}
-
 void load_settings(Session& session) {
-    session.bench.dialogs.show_msg(msg::reading);
+    plotout::Workbench& bench = session.bench;
+    bench.dialogs.show_msg(msg::reading);
     const std::unique_ptr<scanner> file = scan_open_mode(session.drill_settings_name, FileMode::text);
-    if (!file)
-        report_file_fault(session, msg::file_not_found);
-    else if (const std::optional<DrillSettings> settings = read_drs(*file))
+    if (!file) {
+        report_file_fault(bench, msg::file_not_found, session.drill_settings_name);
+    } else if (const std::optional<DrillSettings> settings = read_drs(*file)) {
         session.drill_settings = *settings;
-    else
-        report_fault(session, file.get(), session.bench.msg_get(msg::bad_drill_setting));
-    KBRDYTMO(one_second);
+    } else {
+        bench.info.info_message(file.get(), bench.msg_get(msg::bad_drill_setting));
+        bench.info.end_info_window();
+    }
+    pause_for_reading();
 }
 
 void save_settings(Session& session) {
-    session.bench.dialogs.show_msg(msg::writing);
     std::string& name = session.drill_settings_name;
     name = name.empty() ? std::string(settings_extension) : set_extension(name, settings_extension);
-    std::optional<ReplacementFile> file = ReplacementFile::create(name, FileMode::text);
-    if (file)
-        write_drs(file->output(), session.drill_settings);
-    if (!file || file->commit() != ReplaceResult::replaced)
-        report_file_fault(session, msg::cannot_create);
-    KBRDYTMO(one_second);
+    save_file(session.bench, name, [&](OutputFile& file) { write_drs(file, session.drill_settings); });
 }
 
 } // namespace
@@ -128,8 +114,7 @@ MenuResult dr_load(Session& session) {
 }
 
 MenuResult dr_save(Session& session) {
-    show_text(STRFMT("%s '%s'?", session.bench.msg_get(msg::ask_save), session.drill_settings_name));
-    if (yes_no_box(false).confirmed())
+    if (confirms_saving(session.bench, session.drill_settings_name))
         save_settings(session);
     msg_line_clear();
     return MenuResult::stay;

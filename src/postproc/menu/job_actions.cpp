@@ -1,10 +1,9 @@
 #include "postproc/menu/job_actions.h"
 
 #include "foundation/app/file_names.h"
-#include "foundation/support/files/replacement_file.h"
-#include "foundation/support/keyboard/keyboard.h"
 #include "foundation/ui/dialogs/file_chooser.h"
 #include "messages/nemet.h"
+#include "postproc/menu/settings_files.h"
 #include "postproc/menu/status_pages.h"
 
 #include <algorithm>
@@ -15,7 +14,6 @@ namespace {
 constexpr int largest_oversize = 500;
 constexpr int smallest_centre_mark = 5;
 constexpr int largest_centre_mark = 100;
-constexpr int one_second = 100;
 
 constexpr int most_layer_rows = 20;
 constexpr int layer_list_width = 15;
@@ -67,36 +65,23 @@ void reduce_to_centre_marks(Session& session, plot_job& job) {
     job.pad_layers = 0;
 }
 
-void report_list_fault(Session& session, std::string_view text) {
-    session.bench.info.info_message(nullptr, text);
-    session.bench.info.end_info_window();
-}
-
-void report_file_fault(Session& session, int message) {
-    report_list_fault(session, STRFMT("%s: %s", session.bench.msg_get(message), session.list_name));
-}
-
 bool load_list(Session& session) {
     const std::unique_ptr<scanner> file = scan_open_mode(session.list_name, FileMode::binary);
     if (!file) {
-        report_file_fault(session, msg::file_not_found);
+        report_file_fault(session.bench, msg::file_not_found, session.list_name);
         return false;
     }
     const ListFault fault = read_pls(*file, session.list);
     if (fault != ListFault::none)
-        report_file_fault(session, fault == ListFault::wrong_version ? msg::not_a_plot_list : msg::faulty_plot_list);
+        report_file_fault(session.bench,
+                          fault == ListFault::wrong_version ? msg::not_a_plot_list : msg::faulty_plot_list,
+                          session.list_name);
     return fault == ListFault::none;
 }
 
 void save_list(Session& session) {
-    session.bench.dialogs.show_msg(msg::writing);
     session.list_name = set_extension(session.list_name, ".pls");
-    std::optional<ReplacementFile> file = ReplacementFile::create(session.list_name, FileMode::text);
-    if (file)
-        write_pls(file->output(), session.list);
-    if (!file || file->commit() != ReplaceResult::replaced)
-        report_file_fault(session, msg::cannot_create);
-    KBRDYTMO(one_second);
+    save_file(session.bench, session.list_name, [&](OutputFile& file) { write_pls(file, session.list); });
 }
 
 } // namespace
@@ -170,7 +155,7 @@ MenuResult load(Session& session) {
         session.list_name = pick.name;
         dialogs.show_msg(msg::reading);
         if (load_list(session))
-            KBRDYTMO(one_second);
+            pause_for_reading();
         session.bench.redraw_status();
     }
     msg_line_clear();
@@ -178,8 +163,7 @@ MenuResult load(Session& session) {
 }
 
 MenuResult save(Session& session) {
-    show_text(STRFMT("%s '%s'?", session.bench.msg_get(msg::ask_save), session.list_name));
-    if (yes_no_box(false).confirmed())
+    if (confirms_saving(session.bench, session.list_name))
         save_list(session);
     msg_line_clear();
     return MenuResult::stay;

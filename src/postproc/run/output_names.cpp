@@ -3,8 +3,13 @@
 #include "foundation/support/text/format.h"
 #include "foundation/support/video/display.h"
 #include "messages/nemet.h"
+#include "postproc/jobs/plot_list.h"
 
 namespace quastell::nemet {
+
+OutputNames OutputNames::prepare_out_name(plotout::Workbench& bench, OutputKind kind, JobMode mode) {
+    return {bench, kind, mode == JobMode::drill_targets ? job_count : 0};
+}
 
 void OutputNames::next_out_name() {
     const char letter = static_cast<char>(kind_);

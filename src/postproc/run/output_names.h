@@ -10,12 +10,12 @@ namespace quastell::nemet {
 /// By the letter that their extensions begin with. A DXF drawing is one file without a number.
 enum class OutputKind : char { pen_plot = 'p', photoplot = 'g', print = 'l', drill = 'd', dxf = '\0' };
 
-inline constexpr int first_target_number = 50;
+enum class JobMode { drill_targets = 0, plot_list = 1 };
 
 class OutputNames {
 public:
-    OutputNames(plotout::Workbench& bench, OutputKind kind, int first_number = 0)
-        : bench_(bench), kind_(kind), next_number_(first_number) {}
+    /// Jobs and drill files are numbered from 0, and drill targets from behind the last job.
+    static OutputNames prepare_out_name(plotout::Workbench& bench, OutputKind kind, JobMode mode);
 
     void next_out_name();
     const std::string& out_file_name() const { return name_; }
@@ -25,6 +25,9 @@ public:
     bool open_next();
 
 private:
+    OutputNames(plotout::Workbench& bench, OutputKind kind, int first_number)
+        : bench_(bench), kind_(kind), next_number_(first_number) {}
+
     plotout::Workbench& bench_;
     OutputKind kind_;
     int next_number_;

@@ -19,7 +19,7 @@ Run::Run(Session& owner, const RunKind& run_kind)
       tech(owner.design.tech()),
       kind(run_kind),
       style(owner.definition.style(kind.artwork), device),
-      names(bench, kind.output, kind.mode == JobMode::drill_targets ? first_target_number : 0) {
+      names(OutputNames::prepare_out_name(bench, kind.output, kind.mode)) {
     init_run();
 }
 

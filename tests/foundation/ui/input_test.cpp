@@ -244,6 +244,16 @@ TEST_F(Drivers, EachFigureIsItsSequenceOfOperations) {
         {[](auto& g) { g.gfx_polygon({}, 1); }, {}},
         {[](auto& g) { g.gfx_area({1, 2}, {30, 40}, 5); }, {"13:1 0 0 0", "14:0 1 2 0", "37:0 30 40 0", "18:15 5 0 0"}},
         {[](auto& g) { g.gfx_arc({1, 2}, 9, degrees(45), full_turn, 1); }, {"14:0 1 2 0", "17:15 9 0 360"}},
+        {[](auto& g) { g.gfx_operation_3(); }, {"3:0 0 0 0"}},
+        {[](auto& g) { g.gfx_operation_4({5, 6}); }, {"4:0 5 6 0"}},
+        {[](auto& g) { g.gfx_operation_5(0x107); }, {"5:0 0 0 7"}},
+        {[](auto& g) { g.gfx_operation_8_or_9(0x107, true); }, {"9:0 0 0 7"}},
+        {[](auto& g) { g.gfx_operation_30(); }, {"30:0 0 0 0"}},
+        {[](auto& g) { g.gfx_operation_38(1, 2, 3); }, {"38:15 1 2 3"}},
+        {[](auto& g) { g.gfx_operation_39(4, 1, 2, 3); }, {"39:4 1 2 3"}},
+        {[](auto& g) { g.gfx_operation_45(1, 0xFF, drawing_unmarked); }, {"45:0 1 143 0"}},
+        {[](auto& g) { g.gfx_operation_45(1, 2, drawing_alternate); }, {"45:0 1 50 0"}},
+        {[](auto& g) { g.gfx_operation_45(1, 2, 0); }, {"45:0 1 66 0"}},
         // The end of this arc, 32960 units, lies beyond 16 bits.
         {[](auto& g) { g.gfx_arc({1, 2}, 9, degrees(315), degrees(200), 1); }, {"14:0 1 2 0", "17:15 9 315 155"}},
     };
@@ -257,13 +267,14 @@ TEST_F(Drivers, EachFigureIsItsSequenceOfOperations) {
 }
 
 TEST_F(Drivers, OptionalOperationsNeedTheirCapability) {
-    for (const auto& [capabilities, lacks_options, sent] : {std::tuple{3, 1, 0}, {1, 0, 4}, {2, 0, 1}}) {
+    for (const auto& [capabilities, lacks_options, sent] : {std::tuple{3, 1, 0}, {1, 0, 6}, {2, 0, 1}}) {
         device.answers[2] = {.ax = wrap_u16(capabilities), .bx = 640, .dx = wrap_u16(lacks_options)};
         ScreenGraphics graphics;
         graphics.gfx_open("test.drv", "");
         calls();
         graphics.gfx_operation_40(1);
         graphics.gfx_operation_41({}, {});
+        graphics.gfx_operation_42({}, {});
         graphics.gfx_operation_43();
         graphics.gfx_operation_44();
         EXPECT_EQ(std::ssize(calls()), sent);

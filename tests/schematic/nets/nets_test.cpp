@@ -120,6 +120,7 @@ TEST_F(Nets, PointListsTellTheKindsOfContactApart) {
     const trace subject = trace_at({50, 0});
 
     EXPECT_THAT(listed(subject, touching_traces), UnorderedElementsAre("8 1000,0 2", "8 100,0 0", "8 300,0 0"));
+    EXPECT_EQ(listed(subject, touching_traces_merged).size(), 3u);
     EXPECT_THAT(listed(subject, touching_pins), ElementsAre("64 600,2 0", "64 102,0 0", "64 0,0 2"));
     EXPECT_THAT(listed(subject, {.attributes = true}), ElementsAre("2 800,0 0"));
     EXPECT_THAT(listed(subject, distinct_contact_points),

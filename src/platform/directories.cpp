@@ -86,8 +86,8 @@ Result<DirectoryEntry> file_status(std::string_view path, Lookup lookup) {
     return host ? entry_at(*host) : host.error();
 }
 
-std::vector<DirectoryEntry> find_files(std::string_view specification, std::uint16_t mask, Lookup lookup) {
-    const Result<std::string> host = detail::host_path(specification);
+std::vector<DirectoryEntry> find_files(std::string_view file_spec, std::uint16_t mask, Lookup lookup) {
+    const Result<std::string> host = detail::host_path(file_spec);
     if (!host)
         return {};
     std::vector<DirectoryEntry> entries = matches_of(*host, mask);

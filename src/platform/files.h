@@ -86,7 +86,7 @@ Result<DirectoryEntry> file_status(std::string_view path, Lookup lookup = Lookup
 
 /// The entries that match a path whose name part may hold '*' and '?', sorted by name. Hidden entries and
 /// directories (with "." and "..") are among them only when the mask has their attribute.
-std::vector<DirectoryEntry> find_files(std::string_view specification, std::uint16_t mask,
+std::vector<DirectoryEntry> find_files(std::string_view file_spec, std::uint16_t mask,
                                        Lookup lookup = Lookup::with_shipped);
 
 /// Whether the path leads to a file on a disk, and not to a directory, a device or a FIFO.

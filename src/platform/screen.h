@@ -10,7 +10,6 @@ constexpr int screen_rows = 25;
 constexpr int screen_columns = 80;
 
 constexpr std::uint8_t colour_text_mode = 3;
-constexpr std::uint8_t monochrome_text_mode = 7;
 
 struct Cell {
     std::uint8_t character = ' '; ///< code page 437

@@ -21,9 +21,9 @@ std::optional<std::string> contents(std::string_view path) {
     return bytes;
 }
 
-std::vector<std::string> names(std::string_view specification, std::uint16_t mask = 0) {
+std::vector<std::string> names(std::string_view file_spec, std::uint16_t mask = 0) {
     std::vector<std::string> found;
-    for (const DirectoryEntry& entry : find_files(specification, mask))
+    for (const DirectoryEntry& entry : find_files(file_spec, mask))
         found.push_back(entry.name);
     return found;
 }

@@ -66,10 +66,10 @@ void describe(std::span<std::uint8_t> area, const DirectoryEntry& entry) {
 
 } // namespace
 
-DosError services::find_first(std::span<std::uint8_t> find_area, std::string_view specification, std::uint16_t mask) {
+DosError services::find_first(std::span<std::uint8_t> find_area, std::string_view file_spec, std::uint16_t mask) {
     if (find_area.size() < find_area_size)
         return DosError::invalid_block;
-    searches->open[++searches->last_number] = {.entries = find_files(specification, mask)};
+    searches->open[++searches->last_number] = {.entries = find_files(file_spec, mask)};
     put(find_area, search_field, searches->last_number);
     return find_next(find_area);
 }

@@ -23,7 +23,7 @@ void teletype(std::uint8_t character);
 bool print(std::string_view bytes);
 
 /// DOS 4Eh and 4Fh on a find area.
-DosError find_first(std::span<std::uint8_t> find_area, std::string_view specification, std::uint16_t mask);
+DosError find_first(std::span<std::uint8_t> find_area, std::string_view file_spec, std::uint16_t mask);
 DosError find_next(std::span<std::uint8_t> find_area);
 
 inline void set_low_half(std::uint16_t& word, int value) {

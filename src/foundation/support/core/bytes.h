@@ -45,19 +45,13 @@ constexpr std::int16_t read_i16(ConstBytes bytes, std::size_t offset) {
 constexpr std::uint32_t read_u32(ConstBytes bytes, std::size_t offset) {
     return read_field(bytes, offset, 4);
 }
-constexpr std::int32_t read_i32(ConstBytes bytes, std::size_t offset) {
-    return static_cast<std::int32_t>(read_field(bytes, offset, 4));
-}
 
 constexpr void write_field(Bytes bytes, std::size_t offset, std::size_t width, std::int64_t value) {
     for (std::size_t i = 0; i < width && holds(bytes, offset, i + 1); ++i)
         bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-/// These store the low 8, 16 or 32 bits of the value, so they serve signed fields too.
-constexpr void write_u8(Bytes bytes, std::size_t offset, std::int64_t value) {
-    write_field(bytes, offset, 1, value);
-}
+/// These store the low 16 or 32 bits of the value, so they serve signed fields too.
 constexpr void write_u16(Bytes bytes, std::size_t offset, std::int64_t value) {
     write_field(bytes, offset, 2, value);
 }

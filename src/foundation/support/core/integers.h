@@ -9,10 +9,7 @@
 
 namespace quastell {
 
-/// The low 8, 16 or 32 bits of a value, read as a signed or (`_u`) an unsigned number.
-constexpr int wrap8(std::int64_t value) {
-    return static_cast<std::int8_t>(value);
-}
+/// The low 16 or 32 bits of a value, read as a signed or (`_u`) an unsigned number.
 constexpr std::int16_t wrap16(std::int64_t value) {
     return static_cast<std::int16_t>(value);
 }

@@ -53,8 +53,8 @@ public:
           visit_directory_(visit_directory),
           visit_file_(visit_file) {}
 
-    int visit(std::string_view specification) {
-        DRSCN scan = DRSCNIST(specification, attribute_mask_);
+    int visit(std::string_view file_spec) {
+        DRSCN scan = DRSCNIST(file_spec, attribute_mask_);
         const std::string& directory = scan.DRSCNDIR();
         // Symbolic links can lead in a circle.
         if (recurse_ && !visited_.insert(platform::real_path(directory)).second)
@@ -115,8 +115,8 @@ std::optional<DRENTRY> DOSFINDFIRST(std::string_view path, int attribute_mask) {
     return DOSFIND(path, attribute_mask, FindStep::first, area);
 }
 
-DRSCN::DRSCN(std::string_view specification, int attribute_mask) : attribute_mask_(attribute_mask) {
-    FileSpec parts = DOSSPLITSPEC(specification);
+DRSCN::DRSCN(std::string_view file_spec, int attribute_mask) : attribute_mask_(attribute_mask) {
+    FileSpec parts = DOSSPLITSPEC(file_spec);
     directory_ = DOSFULLDIR(current_drive, parts.directory);
     pattern_ = std::move(parts.pattern);
 }
@@ -142,11 +142,11 @@ void DRSCN::DRSCNRLS() {
     type_word_.stamp_released();
 }
 
-int DRWALK(std::string_view specification, int attribute_mask, bool recurse, DirectoryVisitor visit_directory,
+int DRWALK(std::string_view file_spec, int attribute_mask, bool recurse, DirectoryVisitor visit_directory,
            FileVisitor visit_file) {
     const WayBack way_back;
     *last_walk = {};
-    return Walk(attribute_mask, recurse, visit_directory, visit_file).visit(specification);
+    return Walk(attribute_mask, recurse, visit_directory, visit_file).visit(file_spec);
 }
 
 WalkCounts DRWALKCOUNT() {

@@ -48,14 +48,14 @@ std::optional<DRENTRY> DOSFIND(std::string_view path, int attribute_mask, FindSt
 /// A search for one entry only.
 std::optional<DRENTRY> DOSFINDFIRST(std::string_view path, int attribute_mask);
 
-/// A scan of the entries that match a specification such as "C:\DRV\*.DRV"; one that names a directory scans all of it.
+/// A scan of the entries that match a pattern such as "C:\DRV\*.DRV"; one that names a directory scans all of it.
 ///
 ///     DRSCN scan = DRSCNIST("*.sch", attribute_normal);
 ///     while (const std::optional<DRENTRY> entry = scan.DRSCNNEXT())
 ///         compile(scan.DRSCNDIR() + entry->name);
 class DRSCN {
 public:
-    DRSCN(std::string_view specification, int attribute_mask);
+    DRSCN(std::string_view file_spec, int attribute_mask);
 
     /// Nothing at the end, and at once when the directory does not exist.
     std::optional<DRENTRY> DRSCNNEXT();
@@ -76,17 +76,17 @@ private:
     std::unique_ptr<FindArea> area_ = std::make_unique<FindArea>();
 };
 
-[[nodiscard]] inline DRSCN DRSCNIST(std::string_view specification, int attribute_mask) {
-    return {specification, attribute_mask};
+[[nodiscard]] inline DRSCN DRSCNIST(std::string_view file_spec, int attribute_mask) {
+    return {file_spec, attribute_mask};
 }
 
 /// A visitor answers 0 to go on. Any other answer stops the walk and is its result.
 using DirectoryVisitor = FunctionRef<int(const std::string& directory)>;
 using FileVisitor = FunctionRef<int(const std::string& directory, const std::string& name)>;
 
-/// Visits the directory that `specification` names and each entry that matches; with `recurse`, then each directory
+/// Visits the directory that `file_spec` names and each entry that matches; with `recurse`, then each directory
 /// below it in the same way. Afterwards the current directory is the one from before, whatever the visitors did.
-int DRWALK(std::string_view specification, int attribute_mask, bool recurse, DirectoryVisitor visit_directory,
+int DRWALK(std::string_view file_spec, int attribute_mask, bool recurse, DirectoryVisitor visit_directory,
            FileVisitor visit_file);
 
 struct WalkCounts {

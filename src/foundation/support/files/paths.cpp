@@ -44,12 +44,12 @@ PathParts DOSNAMEPART(std::string_view path) {
     return {.directory = path.substr(0, name_start), .name = path.substr(name_start)};
 }
 
-FileSpec DOSSPLITSPEC(std::string_view specification) {
-    const auto [directory, name] = DOSNAMEPART(specification);
+FileSpec DOSSPLITSPEC(std::string_view file_spec) {
+    const auto [directory, name] = DOSNAMEPART(file_spec);
     if (name.empty())
         return {std::string(directory), std::string(all_files)};
-    if (directory_exists(specification))
-        return {std::string(specification) + '\\', std::string(all_files)};
+    if (directory_exists(file_spec))
+        return {std::string(file_spec) + '\\', std::string(all_files)};
     return {std::string(directory), std::string(name)};
 }
 

@@ -33,7 +33,7 @@ struct FileSpec {
 };
 
 /// Splits "C:\DRV\*.DRV" into directory and name pattern. What names a drive or a directory gets the pattern "*.*".
-FileSpec DOSSPLITSPEC(std::string_view specification);
+FileSpec DOSSPLITSPEC(std::string_view file_spec);
 
 /// The absolute path with its drive. `drive` counts only when the path names none.
 /// Leading ".." steps are resolved; "." and ".." further on stay as they are.

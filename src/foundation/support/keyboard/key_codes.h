@@ -42,12 +42,6 @@ constexpr KBCODE key_f(int number) {
 constexpr KBCODE key_shift_f(int number) {
     return key_f(number) + 10;
 }
-constexpr KBCODE key_ctrl_f(int number) {
-    return key_f(number) + 20;
-}
-constexpr KBCODE key_alt_f(int number) {
-    return key_f(number) + 30;
-}
 
 constexpr KBCODE key_insert = 769;
 constexpr KBCODE key_delete = 770;

@@ -41,8 +41,6 @@ public:
     /// Puts the previous vector back before the routine is destroyed.
     void SYISRRLS();
 
-    FarAddress previous_vector() const { return previous_; }
-
 private:
     platform::Flags serve(REGSET& registers);
     void uninstall() noexcept;

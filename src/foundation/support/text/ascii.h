@@ -28,9 +28,6 @@ constexpr bool is_lower(char c) {
 constexpr bool is_letter(char c) {
     return is_upper(c) || is_lower(c);
 }
-constexpr bool is_letter_or_digit(char c) {
-    return is_letter(c) || is_digit(c);
-}
 
 /// A blank or a tab.
 constexpr bool is_blank(char c) {

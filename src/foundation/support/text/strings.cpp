@@ -91,12 +91,6 @@ std::string STRUPPER(std::string_view text) {
     return result;
 }
 
-std::string lower_case(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), to_lower);
-    return result;
-}
-
 std::string STRJUSTIN(std::string_view text, int width, Justify mode, char fill) {
     const std::size_t missing = missing_from(text, width);
     const std::size_t in_front = fill_in_front(mode, missing);

@@ -57,7 +57,6 @@ constexpr int not_found = -1;
 [[nodiscard]] std::string STROVERLAY(std::string_view target, std::string_view source);
 
 [[nodiscard]] std::string STRUPPER(std::string_view text);
-[[nodiscard]] std::string lower_case(std::string_view text);
 
 /// The text before its first NUL: the content of a fixed-size field of a file.
 [[nodiscard]] constexpr std::string_view until_nul(std::string_view text) {

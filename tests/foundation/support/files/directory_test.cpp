@@ -16,9 +16,9 @@ using testing::ElementsAre;
 struct FileSystem : testing::Test {
     FileSystem() { std::ranges::replace(home, '/', '\\'); }
 
-    std::vector<std::string> scan(std::string_view specification, int mask = attribute_normal) {
+    std::vector<std::string> scan(std::string_view file_spec, int mask = attribute_normal) {
         std::vector<std::string> names;
-        DRSCN scan = DRSCNIST(specification, mask);
+        DRSCN scan = DRSCNIST(file_spec, mask);
         while (const std::optional<DRENTRY> entry = scan.DRSCNNEXT())
             names.push_back(entry->name);
         return names;
@@ -59,9 +59,9 @@ TEST_F(FileSystem, ASpecificationSplitsIntoDirectoryAndPattern) {
         {"C:\\DRV\\*.DRV", "C:\\DRV\\", "*.DRV"},
         {"C:x", "C:", "x"},
     };
-    for (const auto& [specification, directory, pattern] : cases) {
-        EXPECT_EQ(DOSSPLITSPEC(specification).directory, directory);
-        EXPECT_EQ(DOSSPLITSPEC(specification).pattern, pattern);
+    for (const auto& [file_spec, directory, pattern] : cases) {
+        EXPECT_EQ(DOSSPLITSPEC(file_spec).directory, directory);
+        EXPECT_EQ(DOSSPLITSPEC(file_spec).pattern, pattern);
     }
 }
 

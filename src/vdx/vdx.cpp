@@ -39,12 +39,12 @@ void report_system_error(int code) {
 glyph_cell load_font_cell(std::string_view font_file, const Job& job) {
     if (job.verbose)
         VDSPSSTD("\r\nLoading fontfile '%s'", font_file);
-    stroke_font font(FontRules::schematic, Digits::alternative);
-    if (font.load_font(font_file) != FontLoad::loaded) {
+    const std::optional<stroke_font> font = schematic::font_init(font_file);
+    if (!font) {
         VDSPSSTD("\r\nBad or missing fontfile '%s'", font_file);
         vdx_exit(EXIT_FAILURE);
     }
-    return font.cell();
+    return font->cell();
 }
 
 int process_queue(Job& job, Sheet& sheet) {

@@ -36,11 +36,13 @@ TEST_F(Editing, AttributesAreCopiedMovedAndDeletedInAWalk) {
     attr_list_copy(copies, sheet.attributes);
     EXPECT_EQ(names_in(copies), "CBA");
     attr_walk(sheet.attributes, {.box = Box{{0, 0}, {20, 20}}}, sheet.appearance,
-              [&](sch_attr& attribute) { return sheet.attributes.list_unlink(attribute).has_value(); });
+              [&](sch_attr& attribute) { return attr_delete(sheet.attributes, attribute); });
     EXPECT_EQ(list_move(sheet.attributes, copies, *attr_find_name(copies, "B"))->attr_value_of("B"), "b");
     EXPECT_EQ(list_move(sheet.attributes, copies, *sheet.attributes.begin()), nullptr);
     sheet.attributes.list_append({{}, "Z", ""});
-    EXPECT_EQ(names_in(sheet.attributes) + names_in(copies), "BAZCA");
+    const AttributeText pushed = attr_get_text(attr_new_push(copies, {}, " N ", "v\t"));
+    EXPECT_EQ(pushed.name + pushed.value, "Nv");
+    EXPECT_EQ(names_in(sheet.attributes) + names_in(copies), "BAZNCA");
 }
 
 TEST(CommaItems, AreCountedFromOne) {
@@ -52,11 +54,12 @@ TEST(CommaItems, AreCountedFromOne) {
 
 TEST_F(Editing, TheWalkOverAllAttributesGivesThemInSheetCoordinates) {
     load(box + "*C 100 200 2 BOX\n;\n*A 1 2 3 4 9 1 128 L=l\n");
-    std::vector<std::pair<bool, Point>> found;
+    std::vector<std::pair<AttributeOwner, Point>> found;
     attr_walk_all(sheet, {.visible_only = true}, [&](const FoundAttribute& attribute) {
-        return found.emplace_back(attribute.component != nullptr, attribute.on_sheet.reference), true;
+        return found.emplace_back(attribute.attr_found_kind(), attribute.on_sheet.reference), true;
     });
-    EXPECT_THAT(found, ElementsAre(std::pair(false, Point{3, 4}), std::pair(true, Point{94, 194})));
+    EXPECT_THAT(found, ElementsAre(std::pair(AttributeOwner::sheet, Point{3, 4}),
+                                   std::pair(AttributeOwner::component, Point{94, 194})));
 }
 
 TEST_F(Editing, AClickMeansTheTextUnderItElseTheNearest) {
@@ -80,6 +83,8 @@ TEST_F(Editing, TextsAreFoundByTheirBoxAndRewritten) {
     item->text_set("n");
     EXPECT_EQ(copy.text(), "near");
     EXPECT_EQ(text_box(copy, sheet.appearance), (Box{{-4, -3}, {44, 15}}));
+    EXPECT_FALSE(text_remove(sheet.texts, copy));
+    EXPECT_TRUE(text_remove(sheet.texts, *item));
 }
 
 TEST_F(Editing, ASymbolGoesThroughTheWorkingArraysUnchanged) {
@@ -99,7 +104,7 @@ TEST_F(Editing, ComponentsAndPinsAreCopiedWithAllTheyOwn) {
     sch_comp& component = *comp_add(sheet, "BOX", {{100, 0}, Rotation::by_90});
     component.attributes.list_push({{}, "N", "v"});
     const sch_comp copy = comp_copy(component);
-    sheet.components.list_unlink(component);
+    comp_remove(sheet.components, component);
     EXPECT_TRUE(sheet.components.empty());
     EXPECT_EQ(names_in(copy.attributes), "N");
     EXPECT_EQ(comp_centre(copy), (Point{60, 20}));
@@ -166,6 +171,27 @@ TEST_F(Editing, VectorsArcsAndPadsMove) {
               "TRACE HANDLES      2\nPADS               2\nPAD HANDLES        1\n");
 }
 
+TEST_F(Editing, AReleaseTakesAlongItsOwnRecordOnlyAndSparesFiguresMadeOfIt) {
+    const garc quarter{{0, 0}, 10, no_turn, quarter_turn};
+    trace arc = trc_store_arc(traces, quarter, wires, {});
+    const PooledLine chord = trc_line(arc);
+    const PooledArc bow = trc_arc_copy(arc);
+    EXPECT_EQ(trc_point_on(arc, {0, 30}), (Point{0, 10}));
+    trc_release(traces, traces.trc_make_arc(quarter, wires, {}));
+    EXPECT_EQ(traces.counts().arcs, 1);
+    trc_release(traces, std::move(arc));
+    EXPECT_EQ(traces.counts().arcs, 0);
+    EXPECT_EQ(*chord, (gline{{0, 10}, {10, 0}}));
+    EXPECT_EQ(*bow, quarter);
+
+    pad dot = *pad_store(sheet.pads, {0, 0}, {});
+    pad_release(sheet.pads, sheet.pads.pad_make({0, 0}, {}));
+    EXPECT_TRUE(sheet.pads.pad_exists({0, 0}));
+    pad_release(sheet.pads, std::move(dot));
+    EXPECT_FALSE(sheet.pads.pad_exists({0, 0}));
+    EXPECT_EQ(sheet.pads.pads_in_use(), 0);
+}
+
 TEST_F(Editing, TracesArePickedByWindowByPointAndByTwoPoints) {
     stored({0, 112}, {100, 112}, 1);
     stored({0, 116}, {100, 116}, 2);
@@ -175,7 +201,7 @@ TEST_F(Editing, TracesArePickedByWindowByPointAndByTwoPoints) {
                 [&](const trace& t) { return nets.push_back(t.data_word()), true; });
     EXPECT_THAT(nets, ElementsAre(1));
 
-    EXPECT_EQ(trc_snap(traces, sheet.settings, {50, 37}, nothing_near)->distance_sq, 75 * 75);
+    EXPECT_EQ(trc_snap(traces, sheet.settings, {50, 37}, nothing_near)->trc_nearest_sq, 75 * 75);
     EXPECT_FALSE(trc_snap(traces, sheet.settings, {50, 36}, nothing_near) ||
                  trc_snap(traces, sheet.settings, {50, 100}, 100));
 

@@ -47,7 +47,7 @@ TEST_F(Trees, StayBalancedAndAgreeWithAMapThroughRandomChanges) {
         const auto key = static_cast<std::int16_t>(random() % payloads.size());
         if (random() % 2 == 0) {
             cnode& node = nodes.cnode_new(key, &payloads[key]);
-            const bool inserted = &nodes.cnode_insert(root, node) == &node;
+            const bool inserted = nodes.cnode_insert(root, node).cnode_inserted;
             EXPECT_EQ(inserted, model.emplace(key, &payloads[key]).second);
             if (!inserted)
                 nodes.cnode_free(node);

@@ -65,7 +65,7 @@ TEST_F(Model, AnAttributesBoxIsThatOfWhatIsPlotted) {
     EXPECT_EQ(attr_box(label, appearance).width(), 6);
     appearance.options.set(PlotOption::invisible_attributes, true);
     EXPECT_EQ(attr_box(label, appearance).width(), 4 * 18 + 6);
-    appearance.attr_box_fn = [](const AttributeView&, Visibility) { return Box{{1, 2}, {3, 4}}; };
+    appearance.attr_set_box_fn([](const AttributeView&, Visibility) { return Box{{1, 2}, {3, 4}}; });
     EXPECT_EQ(text_of(attr_box(label, appearance)), "1,2 3,4");
 }
 

@@ -1,6 +1,9 @@
+#include "foundation/support/core/program.h"
 #include "foundation/support/files/file_system.h"
 #include "foundation/support/text/format.h"
 #include "platform/scripted/scripted_machine.h"
+#include "schematic/scvipf/batch_host.h"
+#include "schematic/scvipf/screen.h"
 #include "schematic/scvipf/scvipf.h"
 #include "support/disk_faults.h"
 #include "support/process.h"
@@ -160,6 +163,33 @@ TEST_F(Scvipf, AMissingFontAndAFullPoolAreFatal) {
     EXPECT_EQ(convert({"a"}), 1);
     EXPECT_EQ(machine.output(), "Bad or missing fontfile 'none.fnt'\n");
     EXPECT_EQ(plotted(), "");
+}
+
+TEST_F(Scvipf, AQuestionToTheUserEndsTheRunWithItsNumberInABoxOverTheBanner) {
+    const struct {
+        void (*ask)(BatchHost&);
+        int number;
+    } cases[] = {
+        {[](BatchHost& host) { host.pick_symbol(); }, 1},       {[](BatchHost& host) { host.sel_symbol_name(); }, 2},
+        {[](BatchHost& host) { host.input_symbol_name(); }, 3}, {[](BatchHost& host) { host.choose_symbol_name(); }, 4},
+        {[](BatchHost& host) { host.ask_yes_no(0, 'Y'); }, 9},
+    };
+    for (const auto& question : cases) {
+        const auto ask_behind_banner = [&] {
+            show_banner(false);
+            BatchHost host;
+            question.ask(host);
+            return 0;
+        };
+        const auto program = [&] { return run_guarded({}, ask_behind_banner); };
+        machine.clear_output();
+        EXPECT_EQ(machine.run(program, platform::Display::full_screen), 1);
+        const std::string heading = "SCVIPF - INTERNAL PROBLEM: Error number " + std::to_string(question.number);
+        EXPECT_EQ(machine.output(), heading + "\n");
+        EXPECT_THAT(machine.row_text(9), HasSubstr("│" + std::string(9, ' ') + heading + std::string(10, ' ') + "│"));
+        EXPECT_THAT(machine.row_text(14), HasSubstr("│" + std::string(60, ' ') + "│"));
+        EXPECT_THAT(machine.row_text(15), HasSubstr("─┘"));
+    }
 }
 
 TEST_F(Scvipf, TheExampleConvertsAndUsesEveryLineStyle) {

@@ -126,7 +126,7 @@ TEST_P(RandomWiring, TheNearestTraceIsTheNearest) {
         }
         ++hits;
         EXPECT_LE(nearest->trc_nearest_dist(), reach);
-        EXPECT_NEAR(std::sqrt(nearest->distance_sq), least, rounding);
+        EXPECT_NEAR(std::sqrt(nearest->trc_nearest_sq), least, rounding);
         EXPECT_NEAR(gap({point, point}, figures[nearest->found.data_word()]), least, rounding);
     }
     EXPECT_GT(hits, 100);
@@ -151,6 +151,14 @@ TEST_P(RandomWiring, PadSearchesAgreeWithLookingAtEveryPad) {
         const std::optional<NearestPad> nearest = sheet.pads.pad_nearest(segment.first(), reach);
         EXPECT_EQ(nearest ? nearest->distance_sq : -1, least <= reach * reach ? least : -1);
     }
+}
+
+TEST_F(Wiring, OnlyADiagonalSweepLeavesOutThePadsInTheCornersOfItsBox) {
+    pad corner = sheet.pads.pad_make({100, 0}, {});
+    sheet.pads.pad_enter(corner);
+    const auto stop = [](const pad&) { return false; };
+    EXPECT_TRUE(sheet.pads.pad_sweep({{0, 0}, {100, 100}}, 5, stop));
+    EXPECT_FALSE(sheet.pads.pad_sweep({{0, 0}, {100, 99}}, 5, stop));
 }
 
 TEST_F(Wiring, ContactsOnAGridAreWhatTheEndsSay) {

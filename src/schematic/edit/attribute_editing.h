@@ -7,9 +7,31 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quastell::schematic {
+
+/// Makes an attribute at the head of the list.
+inline sch_attr& attr_new_push(AttributeList& list, const AttributeLayout& layout, std::string_view name,
+                               std::string_view value) {
+    return list.list_push({layout, name, value});
+}
+
+/// False when this very attribute is not in the list.
+inline bool attr_delete(AttributeList& list, const sch_attr& attribute) {
+    return list.list_unlink(attribute).has_value();
+}
+
+struct AttributeText {
+    std::string name;
+    std::string value;
+};
+
+/// Copies, which stay good when the attribute is changed or deleted.
+inline AttributeText attr_get_text(const sch_attr& attribute) {
+    return {std::string(attribute.name()), std::string(attribute.value())};
+}
 
 /// Puts a copy of every attribute at the head of `target`, which reverses their order.
 void attr_list_copy(AttributeList& target, const AttributeList& source);
@@ -17,11 +39,15 @@ void attr_list_copy(AttributeList& target, const AttributeList& source);
 /// Item `n`, counted from 1, of a text whose items are separated by commas.
 std::optional<std::string_view> comma_item(std::string_view text, int n);
 
+enum class AttributeOwner { sheet = 2, component = 4 };
+
 struct FoundAttribute {
     const sch_attr& stored;
     /// Null for an attribute of the sheet itself.
     const sch_comp* component;
     AttributeView on_sheet;
+
+    AttributeOwner attr_found_kind() const { return component ? AttributeOwner::component : AttributeOwner::sheet; }
 };
 
 /// The attributes of the sheet, then those of every component, until `visit` answers false. Gives that one, or null.

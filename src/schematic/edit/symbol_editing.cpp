@@ -40,7 +40,7 @@ sch_comp* comp_add(Sheet& sheet, std::string_view symbol_name, const Placement& 
     if (!component)
         return nullptr;
     comp_attr_box(*component, sheet.appearance);
-    return &sheet.components.list_append(std::move(*component));
+    return &comp_append(sheet.components, std::move(*component));
 }
 
 sch_comp comp_copy(const sch_comp& source) {

@@ -1,4 +1,4 @@
-// What an editor does with symbols and components. To remove a component, unlink it from its list.
+// What an editor does with symbols and components.
 #pragma once
 
 #include "schematic/model/sheet.h"

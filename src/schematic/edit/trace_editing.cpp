@@ -26,13 +26,13 @@ std::optional<trace> trc_store(TraceStore& store, const trace_desc& description)
 
 std::optional<trace> trc_store_line(TraceStore& store, TraceKind kind, const Span& span, TraceClass trace_class,
                                     const TraceValues& values) {
-    trace made = store.trc_make_blank(kind, trace_class, values);
+    trace made = store.trc_new(kind, trace_class, values);
     made.set_span({span.line, std::min(span.start, span.end), std::max(span.start, span.end)});
     return entered(store, std::move(made));
 }
 
 trace trc_store_vector(TraceStore& store, const trace_desc& description) {
-    trace made = store.trc_make_blank(TraceKind::all_angle, description.trace_class, description.values);
+    trace made = store.trc_new(TraceKind::all_angle, description.trace_class, description.values);
     trc_set_vector(store, made, description.ends);
     return made;
 }
@@ -63,6 +63,19 @@ void trc_move_arc(TraceStore& store, trace& handle, Point centre) {
     const garc& arc = handle.arc();
     handle.set_arc({centre, arc.radius(), arc.start(), arc.sweep()});
     store.trc_enter(handle);
+}
+
+void trc_release(TraceStore& store, trace handle) {
+    if (!handle.detached())
+        store.trc_remove(handle);
+}
+
+PooledLine trc_line(const trace& subject) {
+    return PooledLine(subject.trc_ends());
+}
+
+PooledArc trc_arc_copy(const trace& subject) {
+    return PooledArc(subject.arc());
 }
 
 bool trc_walk_box(TraceStore& store, TraceClass trace_class, TraceKinds kinds, WalkOrder order, const Box& box,
@@ -145,6 +158,11 @@ Meeting trc_box_intersect(const trace& subject, const Box& box) {
 std::optional<pad> pad_store(PadStore& store, Point position, const pad_data& data) {
     pad made = store.pad_make(position, data);
     return store.pad_enter(made) ? std::optional(std::move(made)) : std::nullopt;
+}
+
+void pad_release(PadStore& store, pad handle) {
+    if (!handle.detached())
+        store.pad_remove(handle);
 }
 
 bool pad_place(PadStore& store, pad& handle, Point position) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "foundation/geom/intersection.h"
+#include "foundation/geom/pools.h"
 #include "schematic/wiring/pad_store.h"
+#include "schematic/wiring/trace_contact.h"
 #include "schematic/wiring/trace_search.h"
 
 #include <cstdint>
@@ -26,6 +28,17 @@ bool trc_move(TraceStore& store, trace& handle, Span span);
 /// Enter an all-angle trace with new ends, and an arc about a new centre.
 void trc_set_vector(TraceStore& store, trace& handle, const gline& ends);
 void trc_move_arc(TraceStore& store, trace& handle, Point centre);
+
+/// Ends the trace together with its handle, be it stored or detached.
+void trc_release(TraceStore& store, trace handle);
+
+/// Figures of their own, which outlive the trace: the line through its ends, and the arc of an arc trace.
+PooledLine trc_line(const trace& subject);
+PooledArc trc_arc_copy(const trace& subject);
+
+inline Point trc_point_on(const trace& subject, Point point) {
+    return trc_nearest_point(point, subject);
+}
 
 /// The walk over the traces that come within 15 units of a box, as far as a wide line may reach into a window.
 bool trc_walk_box(TraceStore& store, TraceClass trace_class, TraceKinds kinds, WalkOrder order, const Box& box,
@@ -86,6 +99,9 @@ inline bool trc_meets_box_edge(const trace& subject, const Box& box) {
 
 /// Makes a pad and enters it; nothing when the point is taken.
 std::optional<pad> pad_store(PadStore& store, Point position, const pad_data& data);
+
+/// Ends the pad together with its handle, be it stored or detached.
+void pad_release(PadStore& store, pad handle);
 
 /// Enters a detached pad at a point; false when that is taken.
 bool pad_place(PadStore& store, pad& handle, Point position);

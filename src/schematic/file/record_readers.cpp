@@ -100,18 +100,19 @@ void comp_read(Sheet& sheet, scanner& source, FileVersion version) {
     attr_list_read(source, read_rules(sheet, version), component->attributes);
     attr_mark_outside(component->attributes, component->symbol->rectangle(), sheet.appearance);
     comp_attr_box(*component, sheet.appearance);
-    sheet.components.list_append(std::move(*component));
+    comp_append(sheet.components, std::move(*component));
 }
 
 void text_read(scanner& source, TextList& list) {
-    list.list_push({
+    TextItem item{
         .position = read_point(source),
         .size = read_unsigned(source, blank),
         .colour = low_byte(read_signed(source, blank)),
         .angle = Angle{read_signed(source, blank)},
         .anchor = anchor_from(read_signed(source, blank)),
         .content = TextBlock(read_token(source, line_end, longest_text)),
-    });
+    };
+    text_add(list, std::move(item));
 }
 
 void pad_read_v(scanner& source, PadStore& pads, Point origin) {

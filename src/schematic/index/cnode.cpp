@@ -82,10 +82,10 @@ void CnodePool::cnode_free(cnode& node) {
         nodes_->destroy(&node);
 }
 
-cnode& CnodePool::cnode_insert(cnode*& root, cnode& node) {
+Insertion CnodePool::cnode_insert(cnode*& root, cnode& node) {
     cnode* holder = &node;
     insert(root, node, holder);
-    return *holder;
+    return {holder == &node, *holder};
 }
 
 void* CnodePool::cnode_delete(cnode*& root, int key) {

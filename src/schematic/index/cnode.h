@@ -42,6 +42,13 @@ WalkStep cnode_walk_back(cnode* root, FunctionRef<WalkStep(cnode&)> visit);
 /// Raised when a node is wanted while there is no pool.
 inline constexpr int error_no_cnode_pool = 501;
 
+struct Insertion {
+    /// False when the key was taken.
+    bool cnode_inserted;
+    /// The node that has the key, old or new.
+    cnode& cnode_found;
+};
+
 using PayloadRelease = FunctionRef<void(void* payload)>;
 
 /// The nodes of all trees of a sheet, and the operations that change a tree. A payload never leaves its node.
@@ -57,8 +64,8 @@ public:
     cnode& cnode_new(std::int16_t key, void* payload);
     void cnode_free(cnode& node);
 
-    /// Gives the node that has the key afterwards. When that is another one, the caller still owns `node`.
-    cnode& cnode_insert(cnode*& root, cnode& node);
+    /// The caller still owns a node that was not inserted.
+    Insertion cnode_insert(cnode*& root, cnode& node);
 
     /// Frees the node with the key and gives its payload; null when there is no such node.
     void* cnode_delete(cnode*& root, int key);

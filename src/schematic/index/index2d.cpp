@@ -35,7 +35,7 @@ bool Index2d::enter2d(IndexKey key, void* item) {
     cnode& entry = nodes_.cnode_new(wrap16(key.row), item);
     cnode& column = column_for(wrap16(key.column));
     cnode* root = entries(column);
-    const bool inserted = &nodes_.cnode_insert(root, entry) == &entry;
+    const bool inserted = nodes_.cnode_insert(root, entry).cnode_inserted;
     column.payload = root;
     if (!inserted)
         nodes_.cnode_free(entry);
@@ -108,12 +108,12 @@ cnode& Index2d::column_for(std::int16_t key) {
     if (cnode* const found = cnode_find(columns_, key))
         return *found;
     cnode& made = nodes_.cnode_new(key, nullptr);
-    cnode& column = nodes_.cnode_insert(columns_, made);
-    if (&column != &made) {
+    const Insertion column = nodes_.cnode_insert(columns_, made);
+    if (!column.cnode_inserted) {
         nodes_.cnode_free(made);
         host_.show_message("error in finding edgenode, enter2d");
     }
-    return column;
+    return column.cnode_found;
 }
 
 bool Index2d::break_asked() {

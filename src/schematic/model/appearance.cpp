@@ -35,6 +35,13 @@ Box turned_extent(const Box& box, Angle angle) {
 
 } // namespace
 
+std::optional<stroke_font> font_init(std::string_view file_name) {
+    stroke_font font(FontRules::schematic, Digits::alternative);
+    if (font.load_font(file_name) != FontLoad::loaded)
+        return std::nullopt;
+    return font;
+}
+
 Box text_extent_box(std::string_view text, Point position, const Lettering& lettering, const glyph_cell& cell,
                     TextMargin margin) {
     const int height = lettering.height + share(rows_beyond_capitals * lettering.height, cell.rows);

@@ -7,12 +7,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace quastell::schematic {
 
 struct AttributeView;
 enum class Visibility : std::uint8_t;
+
+/// The font of the sheets, with its alternative digits; nothing when the file is missing or is no font.
+std::optional<stroke_font> font_init(std::string_view file_name);
 
 /// The values are bit numbers, in the order of the switches in SCAVO.SET.
 enum class PlotOption {
@@ -40,12 +45,16 @@ private:
                 bit(PlotOption::component_attributes) | bit(PlotOption::comments) | bit(PlotOption::attributes);
 };
 
+using AttributeBoxFunction = std::function<Box(const AttributeView&, Visibility)>;
+
 struct Appearance {
     glyph_cell cell;
     bool narrow = false;
     plot_options options;
-    /// When set, `attr_box` asks this in place of `attr_text_box`.
-    std::function<Box(const AttributeView&, Visibility)> attr_box_fn;
+    AttributeBoxFunction attr_box_fn;
+
+    /// Makes `attr_box` ask this function; null brings back `attr_text_box`.
+    void attr_set_box_fn(AttributeBoxFunction measure) { attr_box_fn = std::move(measure); }
 
     /// How a text of that size is set.
     Lettering lettering(int size, Angle angle, Anchor anchor) const {

@@ -6,6 +6,7 @@
 #include "schematic/model/symbol_geometry.h"
 
 #include <optional>
+#include <utility>
 
 namespace quastell::schematic {
 
@@ -26,6 +27,15 @@ struct sch_comp {
 
 /// In the order of the file.
 using ComponentList = RecordList<sch_comp>;
+
+inline sch_comp& comp_append(ComponentList& list, sch_comp component) {
+    return list.list_append(std::move(component));
+}
+
+/// False when this very component is not in the list.
+inline bool comp_remove(ComponentList& list, const sch_comp& component) {
+    return list.list_unlink(component).has_value();
+}
 
 /// The placed rectangle of the symbol, and its middle with halves rounded down.
 Box comp_box(const sch_comp& component);

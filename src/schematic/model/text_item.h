@@ -7,6 +7,7 @@
 #include "schematic/model/text_block.h"
 
 #include <string_view>
+#include <utility>
 
 namespace quastell::schematic {
 
@@ -27,6 +28,15 @@ struct TextItem {
 
 /// New items go to the head, so the list holds those of a file last to first.
 using TextList = RecordList<TextItem>;
+
+inline TextItem& text_add(TextList& list, TextItem item) {
+    return list.list_push(std::move(item));
+}
+
+/// False when this very item is not in the list.
+inline bool text_remove(TextList& list, const TextItem& item) {
+    return list.list_unlink(item).has_value();
+}
 
 Box text_box(const TextItem& item, const Appearance& appearance);
 

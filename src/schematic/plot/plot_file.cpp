@@ -1,5 +1,6 @@
 #include "schematic/plot/plot_file.h"
 
+#include "foundation/app/driver/driver.h"
 #include "foundation/app/file_names.h"
 #include "foundation/support/core/integers.h"
 #include "foundation/support/files/replacement_file.h"
@@ -49,6 +50,7 @@ bool plot_colour(const ColourPass& pass) {
 bool plot_colours(Sheet& sheet, IpfWriter& writer, FunctionRef<void(int colour)> announce) {
     for (int colour = 0; colour < colour_count; ++colour) {
         announce(colour);
+        libdrv_check();
         if (!plot_colour({sheet, writer, colour}))
             return false;
     }

@@ -3,6 +3,7 @@
 #include "foundation/support/core/integers.h"
 #include "foundation/support/text/format.h"
 #include "foundation/support/text/strings.h"
+#include "foundation/support/time/timer.h"
 #include "foundation/support/video/display.h"
 #include "platform/console.h"
 #include "schematic/model/version.h"
@@ -118,6 +119,11 @@ void show_status(std::string_view message) {
 
 void paint_status(std::string_view message) {
     write_in_box(1, 0, message);
+}
+
+void let_message_be_read() {
+    constexpr int hundredths = 200;
+    SYWAIT(hundredths);
 }
 
 void show_progress(int colour) {

@@ -14,6 +14,9 @@ void show_status(std::string_view message);
 /// In the box only, for a message that is going to be told in full later.
 void paint_status(std::string_view message);
 
+/// A pause of two seconds.
+void let_message_be_read();
+
 void show_progress(int colour);
 void clear_progress();
 

@@ -2,14 +2,13 @@
 
 #include "foundation/app/file_helpers.h"
 #include "foundation/app/file_names.h"
+#include "foundation/geom/pools.h"
 #include "foundation/support/core/program.h"
 #include "foundation/support/files/directory.h"
 #include "foundation/support/text/format.h"
-#include "foundation/support/text/strings.h"
-#include "foundation/support/time/timer.h"
-#include "platform/console.h"
 #include "schematic/file/sheet_reader.h"
 #include "schematic/plot/plot_file.h"
+#include "schematic/scvipf/batch_host.h"
 #include "schematic/scvipf/options.h"
 #include "schematic/scvipf/screen.h"
 
@@ -21,46 +20,6 @@ namespace {
 using namespace schematic;
 
 constexpr std::int32_t pool_size = 2'000'000;
-constexpr std::int32_t time_to_read_a_message = 200;
-
-[[noreturn]] void fatal_exit(int code, std::string_view message) {
-    show_status(message);
-    restore_screen();
-    SYEXIT(code);
-}
-
-[[noreturn]] void internal_problem(int number) {
-    show_internal_problem(number);
-    restore_screen();
-    SYEXIT(EXIT_FAILURE);
-}
-
-/// Nobody is there to answer a question, and nothing that scvipf does should raise one.
-class BatchHost final : public Host {
-public:
-    std::optional<std::string> pick_symbol() override { internal_problem(1); }
-    std::optional<std::string> sel_symbol_name() override { internal_problem(2); }
-    std::optional<std::string> input_symbol_name() override { internal_problem(3); }
-    SymbolChoice choose_symbol_name() override { internal_problem(4); }
-    std::optional<char> ask_yes_no(int, char) override { internal_problem(9); }
-
-    void report_failure(std::string_view text) override {
-        paint_status(STRTRIM(text));
-        SYWAIT(time_to_read_a_message);
-        failures_.emplace_back(text);
-    }
-
-    bool has_failures() const { return !failures_.empty(); }
-
-    /// They are told last, so that they are what stays on the terminal however many sheets came after them.
-    void tell_failures() const {
-        for (const std::string& failure : failures_)
-            platform::transcribe_message(failure);
-    }
-
-private:
-    std::vector<std::string> failures_;
-};
 
 std::string failure_text(PlotResult result, std::string_view plot_file) {
     switch (result) {
@@ -113,7 +72,7 @@ private:
 
     bool load(const std::string& path) {
         show_status(STRFMT("loading %s", path));
-        SYWAIT(time_to_read_a_message);
+        let_message_be_read();
         const ReadStatus status = sch_load(sheet_, path);
         stop_flag_ = stop_flag_ || is_record_error(status);
         return status == ReadStatus::ok;
@@ -126,7 +85,7 @@ private:
         if (result != PlotResult::written)
             return sheet_.host.report_failure(failure_text(result, plot_file));
         show_status(STRFMT("saving %s", plot_file));
-        SYWAIT(time_to_read_a_message);
+        let_message_be_read();
     }
 
     const stroke_font& font_;
@@ -161,12 +120,13 @@ int convert(const platform::Arguments& arguments) {
     BatchHost host;
     const Settings settings = read_setup_behind_banner(host);
     MEMDET(pool_size, pool_size);
-    stroke_font font(FontRules::schematic, Digits::alternative);
-    if (font.load_font(settings.font_file) != FontLoad::loaded)
+    const std::optional<stroke_font> font = font_init(settings.font_file);
+    if (!font)
         fatal_exit(EXIT_FAILURE, STRFMT("Bad or missing fontfile '%s'", settings.font_file));
+    geo_init();
 
     const std::optional<int> error =
-        SYPUSHJMP([&] { Converter(settings, options->plotted, font, host).convert_all(options->names); });
+        SYPUSHJMP([&] { Converter(settings, options->plotted, *font, host).convert_all(options->names); });
     host.tell_failures();
     if (error)
         fatal_exit(EXIT_FAILURE, system_error_text(*error));

@@ -3,6 +3,7 @@
 #include "foundation/geom/trigonometry.h"
 #include "schematic/wiring/sweep_area.h"
 
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -101,14 +102,15 @@ void PadStore::pad_clear() {
 
 std::optional<pad> PadStore::pad_find(Point position) {
     void* const record = index_.find2d(key_of(position));
-    return record ? std::optional(handle_of(key_of(position), record)) : std::nullopt;
+    return record ? std::optional(pad_new(key_of(position), record)) : std::nullopt;
 }
 
 bool PadStore::pad_sweep(const gline& segment, int tolerance, PadVisitor visit) {
-    const SweepArea area = SweepArea::along(segment, tolerance);
-    const Box& box = area.upright;
+    const Box box = segment.box().grown(tolerance);
+    const bool diagonal = std::abs(segment.dx()) == std::abs(segment.dy());
+    const SweepArea area = diagonal ? SweepArea::along(segment, tolerance) : SweepArea::filling(box);
     return index_.range2d({box.min.x, box.max.x}, {box.min.y, box.max.y}, [&](IndexKey key, void* record) {
-        pad handle = handle_of(key, record);
+        pad handle = pad_new(key, record);
         return !area.contains(handle.position()) || visit(handle) ? RangeStep::go_on : RangeStep::stop;
     });
 }
@@ -135,7 +137,7 @@ std::optional<pad> PadStore::pad_at(Point point, int reach) {
 
 bool PadStore::pad_walk(PadVisitor visit, WalkOrder order) {
     return index_.walk2d(order, [&](IndexKey key, void* record) {
-        pad handle = handle_of(key, record);
+        pad handle = pad_new(key, record);
         return visit(handle);
     });
 }

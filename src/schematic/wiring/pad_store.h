@@ -8,6 +8,7 @@
 #include "schematic/index/index2d.h"
 #include "schematic/model/settings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -61,6 +62,10 @@ private:
     PadStore* store_;
 };
 
+constexpr std::size_t pad_size() {
+    return sizeof(pad);
+}
+
 inline bool pad_same(const pad& a, const pad& b) {
     return &a.data() == &b.data();
 }
@@ -95,7 +100,8 @@ public:
     std::optional<pad> pad_find(Point position);
     bool pad_exists(Point position) const { return index_.find2d({position.x, position.y}) != nullptr; }
 
-    /// Visits the pads within the tolerance of the segment, and some that are further. False when `visit` ended it.
+    /// Visits the pads in the segment's box, widened by the tolerance; along a diagonal only those in a band that
+    /// holds the tolerance. False when `visit` ended the search.
     bool pad_sweep(const gline& segment, int tolerance, PadVisitor visit);
 
     /// The nearest pad that is no further away than `reach`.
@@ -120,7 +126,7 @@ public:
 private:
     friend class pad;
 
-    pad handle_of(IndexKey key, void* item) { return {*this, {key.column, key.row}, *static_cast<pad_data*>(item)}; }
+    pad pad_new(IndexKey key, void* item) { return {*this, {key.column, key.row}, *static_cast<pad_data*>(item)}; }
 
     const Settings& settings_;
     Pool<pad_data> records_{170};

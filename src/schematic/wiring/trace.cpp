@@ -9,6 +9,7 @@ namespace quastell::schematic {
 namespace {
 
 constexpr std::string_view module = "scvtrc";
+constexpr std::string_view end_point_module = "scvtrc5";
 
 Point point_on(TraceKind kind, int line, int along) {
     switch (kind) {
@@ -108,6 +109,7 @@ const garc& trace::arc() const {
 }
 
 gline trace::trc_ends() const {
+    ADTVER(type_word_, ObjectType::trace, end_point_module);
     if (is_indexed_kind())
         return ends_of(kind_, span());
     if (!is_arc())

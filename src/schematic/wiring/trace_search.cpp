@@ -62,7 +62,7 @@ bool trc_sweep_around(TraceStore& store, const trace& centre, int tolerance, Tra
 }
 
 int NearestTrace::trc_nearest_dist() const {
-    return rounded_root(distance_sq);
+    return rounded_root(trc_nearest_sq);
 }
 
 std::optional<NearestTrace> trc_nearest_if(TraceStore& store, Point where, int reach, TraceClass trace_class,

@@ -24,11 +24,12 @@ bool trc_sweep_around(TraceStore& store, const trace& centre, int tolerance, Tra
 
 struct NearestTrace {
     trace found;
-    std::int64_t distance_sq = 0;
+    /// The square of its distance.
+    std::int64_t trc_nearest_sq = 0;
 
     /// To the nearest unit.
     int trc_nearest_dist() const;
-    bool exact() const { return distance_sq == 0; }
+    bool exact() const { return trc_nearest_sq == 0; }
 };
 
 /// The nearest trace that is no further away than `reach`; of several equally near, the one that a sweep meets first.

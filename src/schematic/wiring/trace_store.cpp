@@ -49,7 +49,7 @@ TraceRecord& TraceStore::new_record(TraceKind kind) {
     return *all_angle_records_.create();
 }
 
-trace TraceStore::trc_make_blank(TraceKind kind, TraceClass trace_class, const TraceValues& values) {
+trace TraceStore::trc_new(TraceKind kind, TraceClass trace_class, const TraceValues& values) {
     trace handle(*this, trace_class, kind, new_record(kind));
     handle.record().values = values;
     handle.detached_ = true;
@@ -59,7 +59,7 @@ trace TraceStore::trc_make_blank(TraceKind kind, TraceClass trace_class, const T
 trace TraceStore::trc_make(const trace_desc& description) {
     const TraceKind classified = trc_classify(description.ends);
     const TraceKind kind = classified == TraceKind::point ? TraceKind::vertical : classified;
-    trace handle = trc_make_blank(kind, description.trace_class, description.values);
+    trace handle = trc_new(kind, description.trace_class, description.values);
     if (handle.is_indexed_kind())
         handle.set_span(span_of(kind, description.ends));
     else
@@ -68,7 +68,7 @@ trace TraceStore::trc_make(const trace_desc& description) {
 }
 
 trace TraceStore::trc_make_arc(const garc& arc, TraceClass trace_class, const TraceValues& values) {
-    trace handle = trc_make_blank(TraceKind::arc, trace_class, values);
+    trace handle = trc_new(TraceKind::arc, trace_class, values);
     garc_copy(static_cast<arc_trace&>(handle.record()).arc, arc);
     return handle;
 }
@@ -77,8 +77,10 @@ bool TraceStore::trc_enter(trace& handle) {
     TraceRecord& record = handle.record();
     if (!handle.detached())
         return !handle.is_indexed_kind();
-    if (!handle.is_indexed_kind())
-        list_of(handle.trace_class(), handle.kind()).enter(static_cast<ListedTrace&>(record));
+    if (handle.is_arc())
+        trc_enter_arc(handle.trace_class(), static_cast<arc_trace&>(record));
+    else if (handle.kind() == TraceKind::all_angle)
+        trc_enter_vector(handle.trace_class(), static_cast<all_angle_trace&>(record));
     else if (!enter_indexed(handle))
         return false;
     handle.detached_ = false;

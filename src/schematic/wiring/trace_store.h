@@ -31,7 +31,7 @@ public:
     trace trc_make_arc(const garc& arc, TraceClass trace_class, const TraceValues& values);
 
     /// A detached trace of any kind but `point`, whose geometry the caller has yet to set.
-    trace trc_make_blank(TraceKind kind, TraceClass trace_class, const TraceValues& values);
+    trace trc_new(TraceKind kind, TraceClass trace_class, const TraceValues& values);
 
     /// Hands a detached trace to the store. False when a trace of its class and kind starts at the same point, or
     /// when its line or start does not fit in 16 bits.
@@ -88,6 +88,10 @@ private:
 
     TraceRecord& new_record(TraceKind kind);
     bool enter_indexed(const trace& handle);
+    void trc_enter_vector(TraceClass trace_class, all_angle_trace& record) {
+        shelf_of(trace_class).all_angle.enter(record);
+    }
+    void trc_enter_arc(TraceClass trace_class, arc_trace& record) { shelf_of(trace_class).arcs.enter(record); }
     TraceRecord* take_out(const trace& handle);
     void trc_release_data(TraceClass trace_class, TraceKind kind, TraceRecord& record);
     bool walk_kind(TraceClass trace_class, TraceKind kind, WalkOrder order, TraceVisitor visit);

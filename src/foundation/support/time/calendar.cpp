@@ -94,9 +94,8 @@ JoinedTime CALJOIN(const DateTime& local) {
     return {wrap32(time_in_year(full_year(local.year).value_or(epoch_year), local)), first_error(local)};
 }
 
-CalendarTime calendar_time_of(const platform::DateTime& moment) {
-    return time_in_year(moment.year,
-                        {moment.year, moment.month, moment.day, moment.hour, moment.minute, moment.second});
+CalendarTime calendar_time_of(const DateTime& moment) {
+    return time_in_year(moment.year, moment);
 }
 
 DateTime CALSPLIT(CalendarTime time) {

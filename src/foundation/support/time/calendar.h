@@ -10,17 +10,8 @@ namespace quastell {
 /// Seconds since 1 January 1970 00:00 on the reference clock, which is local time plus the time-zone offset.
 using CalendarTime = std::int64_t;
 
-/// A local date and time.
-struct DateTime {
-    int year = 1970;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-
-    bool operator==(const DateTime&) const = default;
-};
+/// The calendar counts whole seconds, and leaves its hundredths aside.
+using platform::DateTime;
 
 /// The first field that is wrong.
 enum class CalendarError { none = 0, year = 1, month = 2, day = 3, hour = 4, minute = 5, second = 6 };
@@ -37,7 +28,7 @@ struct JoinedTime {
 [[nodiscard]] JoinedTime CALJOIN(const DateTime& local);
 
 /// For a reading of the clock or a file's time stamp, whose year is given in full and may lie beyond 2037.
-[[nodiscard]] CalendarTime calendar_time_of(const platform::DateTime& moment);
+[[nodiscard]] CalendarTime calendar_time_of(const DateTime& moment);
 
 /// The year comes in full.
 [[nodiscard]] DateTime CALSPLIT(CalendarTime time);

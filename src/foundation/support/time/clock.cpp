@@ -10,15 +10,15 @@ constexpr std::int32_t hundredths_per_half_day = 12 * 60 * 60 * 100;
 
 struct ClockState {
     int hundredths_of_last_reading = 0;
-    platform::DateTime last_seen;
+    DateTime last_seen;
 };
 platform::PerProcess<ClockState> state;
 
-Date date_of(const platform::DateTime& moment) {
+Date date_of(const DateTime& moment) {
     return {moment.year, moment.month, moment.day};
 }
 
-std::int32_t hundredths_since_midnight(const platform::DateTime& moment) {
+std::int32_t hundredths_since_midnight(const DateTime& moment) {
     return ((moment.hour * 60 + moment.minute) * 60 + moment.second) * 100 + moment.hundredths;
 }
 
@@ -33,7 +33,7 @@ void SYDTSET(const Date& date) {
 }
 
 TimeOfDay SYTIMGET() {
-    const platform::DateTime now = platform::local_time();
+    const DateTime now = platform::local_time();
     return {now.hour, now.minute, now.second, now.hundredths};
 }
 
@@ -42,7 +42,7 @@ std::int32_t SYTICGET() {
 }
 
 CalendarTime CALNOW() {
-    const platform::DateTime now = platform::local_time();
+    const DateTime now = platform::local_time();
     state->hundredths_of_last_reading = now.hundredths;
     return calendar_time_of(now);
 }
@@ -52,7 +52,7 @@ int _CALCSECS() {
 }
 
 void _TMRDAYFIX() {
-    platform::DateTime now = platform::local_time();
+    DateTime now = platform::local_time();
     // A smaller step back is a clock being corrected, or the end of summer time.
     const bool passed_midnight =
         hundredths_since_midnight(state->last_seen) - hundredths_since_midnight(now) > hundredths_per_half_day;

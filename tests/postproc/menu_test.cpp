@@ -146,6 +146,15 @@ TEST_F(Jobs, AListComesBackFromItsFile) {
     EXPECT_EQ(list.count_used_jobs(), 31);
 }
 
+TEST_F(Jobs, TheListOfPlotListsStartsAtTheOneInUse) {
+    machine.write_file("a.pls", plot_list_file({copper_job(1)}));
+    machine.write_file("b.pls", plot_list_file({copper_job(1), copper_job(2), copper_job(1)}));
+    choose("LOAD").type(keys::down + keys::enter);
+    choose("LOAD").type(keys::enter);
+    expect_shown("Jobs to plot : 0..2");
+    finish();
+}
+
 TEST_F(Jobs, AListOfAnotherVersionOrLayoutIsRefused) {
     const std::string sound = plot_list_file({copper_job(1)});
     const std::string jobs = sound.substr(sound.find('#'), sound.find('*') - sound.find('#'));

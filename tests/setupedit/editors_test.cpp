@@ -133,6 +133,13 @@ TEST_F(SetupEditor, AFileThatNoValueCanNameIsRefusedInItsList) {
               setup);
 }
 
+TEST_F(SetupEditor, TheListOfFontsStartsAtTheFontInUse) {
+    machine.write_file("a.fnt", "");
+    machine.write_file("b.fnt", "");
+    const std::string setup = "FONTFILE = b.fnt\n";
+    EXPECT_EQ(pcb(setup).choose("FONTFILE", enter).saved(), setup);
+}
+
 TEST_F(SetupEditor, OpeningAFieldCutsNothing) {
     const std::string setup = "CUSTOMER = More_than_twelve\nAUTOSAVE = 2147483646\nTEXTA = " + std::string(68, 't') +
                               "\nPACKAGE = " + std::string(300, 'p') + "\n";

@@ -16,19 +16,11 @@ namespace {
 constexpr int alarm_frequencies[] = {600, 300, 600};
 constexpr int alarm_tone_length = 50;
 
-/// Where the list has the first of the wanted names that it has at all.
-int position_in_list(std::string_view pattern, std::initializer_list<std::string_view> wanted) {
-    const std::vector<std::string> names = file_pick_scan(pattern);
-    for (const std::string_view name : wanted)
-        if (const auto found = std::find(names.begin(), names.end(), name); found != names.end())
-            return static_cast<int>(found - names.begin());
-    return 0;
-}
-
 DialogResult pick_definition(Workbench& bench, const DefinitionDialog& dialog, FunctionRef<bool()> read) {
     bench.dialogs.show_msg(msg::choose_definition);
     constexpr std::string_view pattern = "*.DEF";
-    const FilePick pick = file_pick_at(pattern, {}, position_in_list(pattern, {bench.definition_name, dialog.shipped}));
+    const FilePick pick =
+        file_pick_at(pattern, {}, file_pick_position(pattern, {bench.definition_name, dialog.shipped}));
     if (pick.result == DialogResult::nothing_to_choose)
         bench.dialogs.error_box(msg::no_definition_files);
     if (pick.result != DialogResult::enter)

@@ -431,6 +431,14 @@ TEST_F(DrillMenu, LoadsOnlySettingsWithinTheirRanges) {
     }
 }
 
+TEST_F(DrillMenu, TheListOfSettingsFilesStartsAtTheOneInUse) {
+    machine.write_file("a.drs", "0\n5\n3\n1\n1\n0\nfrom a\nM30\n1\n1\n");
+    machine.write_file("b.drs", "0\n5\n3\n1\n1\n0\nfrom b\nM30\n1\n1\n");
+    machine.type(".dl" + keys::down + keys::enter + "l" + keys::enter);
+    machine.then([&] { EXPECT_THAT(machine, Shows("First line     : from b")); });
+    finish();
+}
+
 TEST_F(DrillMenu, SaysWhenThereIsNothingToLoadOrNowhereToSave) {
     machine.type(".dl").then([&] { EXPECT_THAT(machine, Shows("No drill settings")); });
     machine.type("sywnowhere/set\r").then([&] { EXPECT_THAT(machine, Shows("Cannot write this file")); });

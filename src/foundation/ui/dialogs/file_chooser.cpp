@@ -3,6 +3,7 @@
 #include "foundation/app/file_names.h"
 #include "foundation/support/core/integers.h"
 #include "foundation/support/files/directory.h"
+#include "foundation/support/text/ascii.h"
 #include "foundation/support/text/strings.h"
 #include "foundation/ui/widgets/pick_list.h"
 #include "foundation/ui/widgets/popup.h"
@@ -66,6 +67,16 @@ std::optional<std::string> file_pick_item(std::span<const std::string> names, in
 
 FilePick file_pick(std::string_view pattern, FileListPlace place) {
     return file_pick_at(pattern, place, 0);
+}
+
+int file_pick_position(std::string_view pattern, std::initializer_list<std::string_view> names) {
+    const std::vector<std::string> listed = file_pick_scan(pattern);
+    for (const std::string_view name : names) {
+        const auto same = [name](std::string_view item) { return equal_ignoring_case(item, name); };
+        if (const auto found = std::ranges::find_if(listed, same); found != listed.end())
+            return static_cast<int>(found - listed.begin());
+    }
+    return 0;
 }
 
 FilePick file_pick_at(std::string_view pattern, FileListPlace place, int position) {

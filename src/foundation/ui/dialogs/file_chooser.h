@@ -6,6 +6,7 @@
 #include "foundation/ui/startup/palette.h"
 #include "foundation/ui/window/window.h"
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ std::optional<std::string> file_pick_item(std::span<const std::string> names, in
 /// Lists the matching files in a window of its own, starting at the first name or at a position.
 FilePick file_pick(std::string_view pattern, FileListPlace place = {});
 FilePick file_pick_at(std::string_view pattern, FileListPlace place, int position);
+
+/// Where the list of the pattern holds the first of the names that it holds at all, told apart as DOS does, without
+/// regard to case; 0 when it holds none. So a list can start at the file in use.
+int file_pick_position(std::string_view pattern, std::initializer_list<std::string_view> names);
 
 /// Lists names under a title in a window of the caller's that has so many rows.
 FilePick file_pick_run(WND* window, int height, std::string_view title, std::span<const std::string> names,

@@ -68,7 +68,7 @@ void read_command_line(Workbench& bench, const platform::Arguments& arguments) {
 } // namespace
 
 int run(const platform::Arguments& arguments) {
-    return run_guarded({}, [&]() -> int { start(arguments); });
+    return run_guarded({.wording = BadObjectWording::hexadecimal}, [&]() -> int { start(arguments); });
 }
 
 } // namespace quastell::nemet

@@ -1,4 +1,5 @@
 #include "foundation/support/core/errors.h"
+#include "foundation/support/core/type_word.h"
 #include "postproc/menu/actions.h"
 #include "postproc/nemet_fixture.h"
 
@@ -50,6 +51,13 @@ TEST_F(Frame, AStartThatFailsSaysWhyAndExitsWithOne) {
     machine.set_shipped_directory(machine.directory());
     EXPECT_EQ(run(), 1);
     EXPECT_THAT(machine.output(), HasSubstr("No message file NEMET.MSG!!"));
+}
+
+TEST_F(Frame, ABadObjectIsNamedInHexadecimal) {
+    machine.then([] { ADTVER(TypeWord(ObjectType::arc), ObjectType::timer, "tmr"); });
+    EXPECT_EQ(run(), 1);
+    EXPECT_THAT(machine.output(), testing::ContainsRegex("Adtverif : Bad object [0-9A-F]{4}:[0-9A-F]{4} in tmr, line"));
+    EXPECT_THAT(machine.output(), HasSubstr("Memory corrupted or program error"));
 }
 
 TEST_F(Frame, TheStatusFollowsTheSetupAndTheActions) {

@@ -117,8 +117,9 @@ TEST_F(Input, MouseButtonsAndMotionTypeKeys) {
     const MenuScreen screen({});
     hotkey_remove();
     machine.click(1).click(2).click(4).click(3).click(7).move_mouse(0, 25).type("|").move_mouse(0, 1).type("|");
-    machine.move_mouse(0, -80).type("|").move_mouse(0, 999).move_mouse(0, 26).type("|");
-    for (const KBCODE key : {key_f(1), key_f(4), key_f(2), key_f(3), key_home, +'|', key_down, +'|', key_up, key_up,
+    // However far one reading has gone, it types one key; the next reading types the next.
+    machine.move_mouse(0, -80).type("|").move_mouse(0, -1).type("|").move_mouse(0, 999).move_mouse(0, 26).type("|");
+    for (const KBCODE key : {key_f(1), key_f(4), key_f(2), key_f(3), key_home, +'|', key_down, +'|', key_up, +'|',
                              key_up, +'|', key_down, +'|'})
         EXPECT_EQ(KBNEC(), key);
 }

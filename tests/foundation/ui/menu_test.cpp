@@ -132,9 +132,10 @@ TEST_F(MenuLoop, AQueuedCommandRunsWhenALevelWaitsForAnInitial) {
 
 TEST_F(MenuLoop, ThePointerMovesTheBarAndItsButtonsChooseAndGoBack) {
     ASSERT_EQ(load(sample), 0);
-    machine.move_mouse(0, 80);
+    machine.move_mouse(0, 30).move_mouse(0, 30).move_mouse(0, 30);
     expect_selected("Lost");
-    machine.move_mouse(0, -200).click(left_button);
+    // A long way in one reading is still one step.
+    machine.move_mouse(0, -200).move_mouse(0, -1).move_mouse(0, -1).click(left_button);
     expect_selected("Device");
     machine.click(right_button).click(right_button);
     menus.menu_run();

@@ -31,8 +31,8 @@ struct Digitizer {
     int grid_step = 1;
     Point grid_origin;
     Mode mode = Mode::tracking;
-    int scroll_reference = 0; ///< the y up to which keys have been typed
-    int scroll_target = 0;    ///< the y of the device
+    int scroll_reference = 0;   ///< the y up to which keys have been typed
+    KBCODE scroll_key = no_key; ///< typed as soon as the keyboard has room
     Point kept_device_position;
     int last_buttons = 0;
     PositionCallback callback;
@@ -47,7 +47,7 @@ Point device_position() {
 void centre_device() {
     const DigitizerArea& area = digitizer->area;
     pointer_set({area.width / 2, area.height / 2});
-    digitizer->scroll_target = digitizer->scroll_reference = area.height / 2;
+    digitizer->scroll_reference = area.height / 2;
 }
 
 /// A relative device knows no edges of its own.
@@ -59,23 +59,24 @@ Point keep_within_area(Point device) {
     return inside;
 }
 
-void aim_scrolling(int y, bool stopped_at_top) {
-    digitizer->scroll_target = y;
-    if (!pointer_absolute() && (stopped_at_top || y < 1))
+/// Each new reading of the device types at most one Up or Down, however far it has travelled.
+void scroll_to(int y, bool stopped_at_edge) {
+    const bool absolute = pointer_absolute();
+    if (!absolute && (stopped_at_edge || y < 1)) {
         centre_device();
-    else if (pointer_absolute() && std::abs(y - digitizer->scroll_reference) > tablet_leap)
-        digitizer->scroll_reference = y;
-}
-
-/// One key a poll, until the keys have caught up with the device. Were they left for the next movement, a click would
-/// first move the bar and then choose.
-KBCODE next_scroll_key() {
-    const int step = pointer_absolute() ? tablet_scroll_step : mouse_scroll_step;
-    const int travel = digitizer->scroll_target - digitizer->scroll_reference;
-    if (digitizer->mode != Mode::scrolling || std::abs(travel) <= step)
-        return no_key;
-    digitizer->scroll_reference += travel > 0 ? step : -step;
-    return travel > 0 ? key_up : key_down;
+        return;
+    }
+    int& reference = digitizer->scroll_reference;
+    if (absolute && std::abs(y - reference) > tablet_leap)
+        reference = y;
+    const int step = absolute ? tablet_scroll_step : mouse_scroll_step;
+    if (y + step < reference) {
+        reference -= step;
+        digitizer->scroll_key = key_down;
+    } else if (y - step > reference) {
+        reference += step;
+        digitizer->scroll_key = key_up;
+    }
 }
 
 int in_drawing(int device, int extent, int offset) {
@@ -88,7 +89,7 @@ void follow_device(Point reported) {
     const DigitizerArea& area = digitizer->area;
     const Point device = keep_within_area(reported);
     if (digitizer->mode == Mode::scrolling)
-        aim_scrolling(device.y, device.y != reported.y);
+        scroll_to(device.y, device.y != reported.y);
     else if (digitizer->mode == Mode::tracking)
         digitizer->position = dig_snap(
             {in_drawing(device.x, area.width, area.offset.x), in_drawing(device.y, area.height, area.offset.y)});
@@ -105,7 +106,7 @@ KBCODE next_button_key() {
 void type_next_key() {
     if (KBBIOSHIT())
         return;
-    const KBCODE scroll_key = next_scroll_key();
+    const KBCODE scroll_key = std::exchange(digitizer->scroll_key, no_key);
     if (const KBCODE key = scroll_key != no_key ? scroll_key : next_button_key(); key != no_key)
         KBUNGET(key);
 }

@@ -257,6 +257,8 @@ TEST_F(Drivers, EachFigureIsItsSequenceOfOperations) {
         {[](auto& g) { g.gfx_operation_45(1, 2, 0); }, {"45:0 1 66 0"}},
         // The end of this arc, 32960 units, lies beyond 16 bits.
         {[](auto& g) { g.gfx_arc({1, 2}, 9, degrees(315), degrees(200), 1); }, {"14:0 1 2 0", "17:15 9 315 155"}},
+        // A degree is rounded by a division that truncates, and only then is the angle brought within a turn.
+        {[](auto& g) { g.gfx_arc({1, 2}, 9, Angle{-100}, Angle{200}, 1); }, {"14:0 1 2 0", "17:15 9 359 2"}},
     };
     for (const auto& [draw, sent] : cases) {
         ScreenGraphics graphics;

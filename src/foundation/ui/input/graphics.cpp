@@ -49,8 +49,12 @@ void update(int& kept, int value) {
         kept = value;
 }
 
+/// Rounded to the nearest degree as a display driver counts: the division truncates, so a negative angle that is
+/// not whole moves toward zero before it is reduced to a turn.
 int whole_degrees(Angle angle) {
-    return normalized(angle + degrees(1) / 2) / degrees(1);
+    constexpr int degrees_per_turn = full_turn / degrees(1);
+    const int rounded = (angle + degrees(1) / 2) / degrees(1);
+    return (rounded % degrees_per_turn + degrees_per_turn) % degrees_per_turn;
 }
 
 } // namespace

@@ -31,6 +31,7 @@ void text_write_all(OutputFile& file, const TextList& texts, Point origin = {});
 void pad_write_v(OutputFile& file, PadStore& pads, Point origin = {});
 
 /// `*L`: wires and buses, then drawing lines. Of a trace's flags only the bus flag is written.
+/// A failure of the file stops the writing after the class in which it came, before the list is closed.
 void lines_write(OutputFile& file, TraceStore& traces, Point origin = {});
 
 } // namespace quastell::schematic

@@ -102,11 +102,14 @@ private:
 
 void lines_write(OutputFile& file, TraceStore& traces, Point origin) {
     TraceWriter writer(file, origin);
-    for (const TraceClass trace_class : trace_classes)
+    for (const TraceClass trace_class : trace_classes) {
         traces.trc_walk_plain(trace_class, all_kinds, [&](const trace& subject) {
             writer.lines_write_one(subject);
-            return !file.failed();
+            return true;
         });
+        if (file.failed())
+            return;
+    }
     file.write(";\n");
 }
 

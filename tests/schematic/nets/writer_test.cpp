@@ -192,6 +192,26 @@ TEST_F(SheetWriter, PositionsAreCountedFromTheOrigin) {
     EXPECT_EQ(records_from(origin), near_zero);
 }
 
+TEST_F(SheetWriter, AWriteErrorEndsTheLinesWithTheClassInWhichItCame) {
+    const std::string wires = wire({0, 0}, {10, 0}, 1) + wire({0, 5}, {10, 20}, 2);
+    const auto bytes_of_lines = [&](bool failing) {
+        OutputFile file = OutputFile::create(failing ? "failing.sch" : "sound.sch", FileMode::binary).value();
+        if (failing) {
+            machine.fail(platform::DiskStep::write);
+            file.write("*P\n");
+            file.flush();
+        }
+        const std::int64_t start = file.tell();
+        lines_write(file, sheet.traces);
+        EXPECT_EQ(file.failed(), failing);
+        return file.tell() - start;
+    };
+    load(wires);
+    const std::int64_t wires_and_end = bytes_of_lines(false);
+    load(wires + "*LV 2 0 30 10 30 4 0 3\n*LV 2 0 40 10 45 4 0 3\n");
+    EXPECT_EQ(bytes_of_lines(true), wires_and_end - std::ssize(std::string_view(";\n")));
+}
+
 TEST_F(SheetWriter, ReportsARefusalAndAWriteError) {
     OutputFile file = OutputFile::create("written.sch", FileMode::text).value();
     host.allows_saving = false;

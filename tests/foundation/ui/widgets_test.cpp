@@ -196,6 +196,14 @@ TEST_F(Lists, TypingFindsTheItemThatBeginsSo) {
     EXPECT_EQ(text_in(machine, {1, 1, 5, 15}), "Title\nbar\nbaz\n100%s ^H\a\n");
 }
 
+TEST_F(Lists, ALetterThatFindsNothingStillTakesTheTypedTextFromTheSelection) {
+    const std::vector<std::string> items{"alpha.pls", "bar.pls", "baz.pls"};
+    PL list = PLIST(window.get(), items_of(items));
+    machine.type("ba" + home + "q" + backspace + enter);
+    EXPECT_EQ(PLEDIT(list), (Pick{Result::enter, 0}));
+    EXPECT_EQ(beeps(), 1);
+}
+
 TEST_F(Lists, AListShowsWhatItCanFromAnyPosition) {
     const std::vector<std::string> items = numbered(6);
     PL list = PLIST(window.get(), items_of(items));

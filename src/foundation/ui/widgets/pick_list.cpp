@@ -145,12 +145,17 @@ private:
             SYBEEP();
     }
 
-    /// What was typed so far is taken from the selected item, so that typing goes on from wherever the user has moved.
+    /// What was typed so far is taken from the selected item, so that typing goes on from wherever the user has moved;
+    /// a character that leads nowhere is dropped alone.
     void type(char character) {
         const std::size_t typed = list_.typed_ahead.size();
-        const std::string prefix = selected_text().substr(0, typed) + character;
-        if (typed < longest_type_ahead && jump_to_prefix(prefix, list_.first_visible))
-            list_.typed_ahead = prefix;
+        if (typed >= longest_type_ahead) {
+            SYBEEP();
+            return;
+        }
+        list_.typed_ahead = selected_text().substr(0, typed);
+        if (jump_to_prefix(list_.typed_ahead + character, list_.first_visible))
+            list_.typed_ahead += character;
         else
             SYBEEP();
     }

@@ -7,6 +7,7 @@
 #include "platform/services/services.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quastell::platform {
 namespace {
@@ -18,14 +19,27 @@ constexpr std::uint8_t insert_flag = 0x80;
 /// The keys of redirected standard input, read no sooner than they are wanted.
 class Typist {
 public:
+    /// Whether the script has a next key. It stays here until it is taken.
+    bool has_next_key() {
+        if (!waiting_key_)
+            waiting_key_ = complete_key();
+        return waiting_key_.has_value();
+    }
+
     std::optional<BiosKey> next_key() {
+        if (waiting_key_)
+            return std::exchange(waiting_key_, std::nullopt);
+        return complete_key();
+    }
+
+private:
+    std::optional<BiosKey> complete_key() {
         while (has_bytes())
             if (const std::optional<BiosKey> key = script_.take(bytes_[position_++]))
                 return key;
         return std::nullopt;
     }
 
-private:
     bool has_bytes() {
         if (position_ == bytes_.size()) {
             bytes_ = machine().read_script();
@@ -37,6 +51,7 @@ private:
     detail::KeyScript script_;
     std::string bytes_;
     std::size_t position_ = 0;
+    std::optional<BiosKey> waiting_key_;
 };
 
 struct Keyboard {
@@ -112,10 +127,16 @@ bool InputWait::idle() {
     if (++quiet_rounds_ < settling_rounds)
         return true;
     quiet_rounds_ = 0;
-    if (deadline_)
-        return wait_until(*deadline_);
-    wait_without_limit();
-    return true;
+    if (!deadline_) {
+        wait_without_limit();
+        return true;
+    }
+    // The key stays with the typist, so that no flush or poll for Esc before the next wait without a limit can take it.
+    if (keyboard->typist.has_next_key()) {
+        found_script_key_ = true;
+        return false;
+    }
+    return wait_until(*deadline_);
 }
 
 std::optional<std::string> read_input_line() {

@@ -1,5 +1,7 @@
 // The BIOS keyboard buffer, fed by the terminal or by a key script on standard input, and waiting for it.
-// DOS standard input (07h, 0Bh) reads from the same buffer.
+// DOS standard input (07h, 0Bh) reads from the same buffer. A key of a script enters the buffer only when a wait
+// without a limit takes it; a timed wait ends as soon as the script has one, so that the program reads it next, and
+// no poll or flush ever gets it.
 #pragma once
 
 #include <cstdint>
@@ -53,12 +55,18 @@ public:
     explicit InputWait(std::int32_t limit_in_hundredths);
 
     /// Returns at once for some rounds, so that input can work its way through the caller's queues, and then sleeps
-    /// until there is more. False when the time is up, which is at once when standard output is not a terminal.
-    /// A wait without a limit gets the next key of a script, and ends the program when no key can ever come.
+    /// until there is more. A wait without a limit gets the next key of a script, and ends the program when no key can
+    /// ever come. A timed wait is false when it is over: when a script has a next key, which it leaves for the next
+    /// wait without a limit to take, or else when the time is up, which is at once when standard output is not a
+    /// terminal.
     bool idle();
+
+    /// Whether a timed wait ended because a script has a key for the next wait without a limit.
+    bool found_script_key() const { return found_script_key_; }
 
 private:
     std::optional<std::int64_t> deadline_;
+    bool found_script_key_ = false;
     std::uint64_t inputs_seen_ = 0;
     int quiet_rounds_ = 0;
 };

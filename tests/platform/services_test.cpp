@@ -16,20 +16,29 @@ REGSET call(std::uint8_t number, REGSET registers) {
     return registers;
 }
 
-TEST(KeyScript, KeysAreHandedOnlyToAWaitWithoutALimit) {
+/// Waits up to a second and tells whether the wait ended for a key of the script.
+bool timed_wait_finds_script_key() {
+    InputWait wait(100);
+    while (wait.idle())
+        EXPECT_EQ(peek_key(), std::nullopt);
+    return wait.found_script_key();
+}
+
+TEST(KeyScript, KeysEnterTheBufferOnlyAtAWaitWithoutALimitAndEndTimedWaits) {
     ScriptedMachine machine;
     machine.redirect_input("a\r\n\n\x1b\0\x48"s);
-    EXPECT_EQ(peek_key(), std::nullopt);
-    for (InputWait wait(100); wait.idle();)
-        ASSERT_EQ(peek_key(), std::nullopt);
-    EXPECT_EQ(machine.elapsed_hundredths(), 100);
-
     std::vector<BiosKey> keys;
     for (int count = 0; count < 5; ++count) {
-        keys.push_back(read_key());
         EXPECT_EQ(peek_key(), std::nullopt);
+        EXPECT_TRUE(timed_wait_finds_script_key());
+        EXPECT_EQ(peek_key(), std::nullopt);
+        keys.push_back(read_key());
     }
     EXPECT_THAT(keys, ElementsAre(0x1E61, bios_enter, bios_enter, bios_escape, bios_up));
+    EXPECT_EQ(machine.elapsed_hundredths(), 0);
+
+    EXPECT_FALSE(timed_wait_finds_script_key());
+    EXPECT_EQ(machine.elapsed_hundredths(), 100);
     EXPECT_THROW(read_key(), ProgramExit);
 }
 

@@ -140,6 +140,18 @@ TEST_F(Dialog, EscReachesTheRunAfterTheEventLayerHasTakenIt) {
     EXPECT_EQ(KBPEEK(), std::nullopt);
 }
 
+TEST_F(Dialog, ARunPassesAKeyOfAScriptOnToTheWaitAfterIt) {
+    machine.redirect_input(escape);
+    for (int record = 0; record < 3; ++record) {
+        EXPECT_FALSE(dialogs.check_abort());
+        EXPECT_TRUE(KBRDYTMO(100));
+    }
+    EXPECT_EQ(machine.elapsed_hundredths(), 0);
+    dialogs.error_alert(0);
+    EXPECT_EQ(KBNECTMO(100), std::nullopt);
+    EXPECT_EQ(host.aborted, false);
+}
+
 TEST_F(Dialog, TheWaitBoxAndTheStatusLieOverTheBackdrop) {
     draw_logo_screen({});
     const std::string bare = machine.screen_text();

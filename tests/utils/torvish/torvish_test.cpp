@@ -64,6 +64,18 @@ TEST_F(Torvish, OnlyAPlainCommandEndsTheShell) {
     EXPECT_FALSE(machine.screen().bright_backgrounds);
 }
 
+TEST_F(Torvish, AKeyScriptReachesByItsInitialAnItemThatThePopupCannotShow) {
+    std::string menus = "MENU 0 1\n\"All\" 1\nMENU 1 30\n";
+    for (int item = 0; item < 30; ++item) {
+        const std::string number = std::to_string(item);
+        menus += '"' + std::string(item == 26 ? "0" : "") + "item" + number + "\" 0 \"RUN" + number + "\"\n";
+    }
+    machine.write_file("TORVISH.mnu", menus);
+    machine.redirect_input("a0");
+    ASSERT_EQ(run(), 0) << machine.errors();
+    EXPECT_EQ(machine.read_file("mnu.bat"), batch_file_for("RUN26"));
+}
+
 TEST_F(Torvish, TheSetupFileSwitchesColoursOff) {
     machine.write_file("PELOR.SET", "MONOCHROME = 1\n");
     machine.then([&] { EXPECT_EQ(machine.cell(4, 3).attribute, 0x70); }).type("q");

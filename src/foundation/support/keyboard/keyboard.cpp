@@ -67,7 +67,7 @@ bool KBRDYTMO(int hundredths) {
     platform::InputWait wait(std::max(hundredths, 0));
     while (!KBRDY())
         if (!wait.idle())
-            return false;
+            return wait.found_script_key();
     return true;
 }
 

@@ -22,10 +22,11 @@ bool KBRDY();
 /// Runs every background task once, then gives the next key without taking it.
 std::optional<KBCODE> KBPEEK();
 
-/// Waits up to so many hundredths of a second for a key to be ready.
+/// Waits up to so many hundredths of a second for a key to be ready. A key script's next key counts as ready at once,
+/// though only the next KBNEC takes it, so that nothing in between can swallow it.
 bool KBRDYTMO(int hundredths);
 
-/// The key that is pressed within so many hundredths of a second.
+/// The key that is pressed within so many hundredths of a second, or the key script's next key.
 std::optional<KBCODE> KBNECTMO(int hundredths);
 
 /// Where keys come from.

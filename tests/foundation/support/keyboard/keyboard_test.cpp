@@ -68,17 +68,26 @@ TEST_F(Keys, StandardInputGivesWayToTheBiosKeyboard) {
     EXPECT_THAT(read_keys(5), ElementsAre('A', key_f(1), '+', key_keypad_plus, key_line_feed));
 }
 
-TEST_F(Keys, AScriptHandsKeysOnlyToWaitsWithoutALimit) {
+TEST_F(Keys, AScriptKeyEndsATimedWaitAndNoPollOrFlushTakesIt) {
     machine.redirect_input("a\r\n\0\x48\x1b"s);
-    std::vector<KBCODE> keys;
+    const auto nothing_takes_a_key = [] {
+        KBFLUSH();
+        return !(KBHITESC() || KBRDY() || KBPEEK());
+    };
+    std::vector<std::optional<KBCODE>> keys;
     const int exit_code = machine.run([&]() -> int {
-        for (;;) {
-            KBFLUSH();
-            EXPECT_FALSE(KBHITESC() || KBRDY() || KBPEEK() || KBNECTMO(100));
-            keys.push_back(KBNEC());
+        EXPECT_TRUE(nothing_takes_a_key());
+        EXPECT_TRUE(KBRDYTMO(100));
+        EXPECT_TRUE(nothing_takes_a_key());
+        keys.push_back(KBNEC());
+        for (int count = 0; count < 4; ++count) {
+            EXPECT_TRUE(nothing_takes_a_key());
+            keys.push_back(KBNECTMO(100));
         }
+        EXPECT_EQ(machine.elapsed_hundredths(), 100);
+        return KBNEC();
     });
-    EXPECT_THAT(keys, ElementsAre('a', key_enter, key_up, key_escape));
+    EXPECT_THAT(keys, ElementsAre('a', key_enter, key_up, key_escape, std::nullopt));
     EXPECT_EQ(exit_code, 1);
 }
 

@@ -43,9 +43,10 @@ TEST_F(Reader, TheHeaderIsReadInEveryVersionAndStaysForAFileWithoutOne) {
         int stamp;
     } cases[] = {
         {"text before\r\n*p ABCDEFGHIJKLMNO\r\n1 10 00000123\r\n-1, -2, 3, 4, 25;\r\ntext between**", {1, 10}, 123},
+        // Without a header every read starts again at version 1.00; the rest is what the last header said.
+        {"***M1 0", {1, 0}, 123},
         {"*P ABCDEFGHIJKL\n1 1 7\n-1, -2, 3, 4, 99, 25;\n**", {1, 1}, 7},
         {"*P ABCDEFGHIJKL\n1 0\n-1, -2, 3, 4, 99, 25;\n**", {1, 0}, 0},
-        {"***M1 0", {1, 0}, 0},
     };
     for (const auto& [file, version, stamp] : cases) {
         load_file(file);

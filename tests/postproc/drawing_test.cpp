@@ -235,6 +235,37 @@ TEST_F(Drawing, TheFrameStandsRoundTheBoard) {
     EXPECT_EQ(films[2].box(), (Box{{1080, 480}, {1320, 720}})) << "only the reference point on the board is marked";
 }
 
+TEST_F(Drawing, TheTitleStandsBesideTheBoardWhenTheBoardIsAsTallAsIt) {
+    // A title is 90 units a character of its longer text and 900 more, and its middle is level with the board's. The
+    // margins of a DXF drawing are 500, and the second text stands 189 to the right of the first.
+    const std::string long_text(30, 'B');
+    const struct {
+        std::string setup;
+        int board_height;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {"", 1800, {"Pelorin at 250,950", "PCB Design at 439,950"}},
+        {"", 1799, {}},
+        {"TEXTA = Top", 1800, {"Top at 250,1220"}},
+        {"TEXTB = " + long_text, 3600, {long_text + " at 439,950"}},
+        {"TEXTB = " + long_text, 3599, {}},
+    };
+    for (const auto& [setup_line, board_height, titles] : cases) {
+        setup(setup_line);
+        design({.size = "2400 " + std::to_string(board_height)});
+        load_jobs({{.options = option_bits({corner_marks})}});
+        choose("DXFS");
+        answer({.scale = "100"}).type(keys::enter);
+        finish();
+        std::vector<std::string> upright;
+        for (const DxfEntity& entity : read_dxf(machine.read_file("board.dxf")))
+            if (entity.kind == "TEXT" && std::lround(entity.degrees) == 90)
+                upright.push_back(entity.name + " at " + std::to_string(std::lround(entity.points.at(0).x * 1200)) +
+                                  "," + std::to_string(std::lround(entity.points.at(0).y * 1200)));
+        EXPECT_EQ(upright, titles) << setup_line << ", board height " << board_height;
+    }
+}
+
 TEST_F(Drawing, ADxfPadIsABlockOnlyAtItsTrueSizeAndPinOneHasItsCross) {
     design({.technology = "*T1 1,60,20,40,20,0,0,0,0,0", .pads = "S 1 P 1 H 1920 X 600 Y 600"});
     const std::vector<std::string> there_and_back = {"PAD_1 CIRCLE 0", "PAD_1 POLYLINE 0", "PAD_1 CIRCLE 0",

@@ -140,6 +140,44 @@ TEST_F(Printing, APlotLiesEitherWayOnThePageAndComesBackFromIt) {
     }
 }
 
+TEST_F(Printing, ALineEndIsSquareOnlyWhereARoundOneWouldNotReachTheNextDot) {
+    // At 30 dots per inch a dot stands every 40 units, and dot (c, r) at page position (40c, 40r). A line up to 59
+    // wide is thinner than a dot and a half. The page has the plot's x down its rows; each line goes from a to b,
+    // given on the page.
+    install_printer("dpi = 30");
+    const struct {
+        Point a, b;
+        int width;
+        int row;
+        std::size_t last_inked_column; ///< in that row
+    } cases[] = {
+        // Along a row, or 15.6 degrees off it, a thin line ends square at b's dot, column 30 of row 30...
+        {{400, 1199}, {1200, 1200}, 59, 30, 30},
+        {{400, 976}, {1200, 1200}, 59, 30, 30},
+        // ...and a wider one ends round, 30 beyond b, which is nearer to the next dot.
+        {{400, 1199}, {1200, 1200}, 60, 30, 31},
+        // At 47 degrees a thin line ends round too: 29 beyond b, at 30.2 dots both ways, lies nearest to dot (31, 31).
+        {{408, 355}, {1208, 1208}, 59, 31, 31},
+        // Down a column a square end keeps to b's row.
+        {{1199, 400}, {1200, 1200}, 59, 31, std::string::npos},
+        // Straight down a column a thin line is one dot wide, and a wider one 80 wide, a dot either side of it.
+        {{1200, 400}, {1200, 1200}, 59, 20, 30},
+        {{1200, 400}, {1200, 1200}, 60, 20, 31},
+    };
+    const auto from_page = [](Point page) { return Point{page.y - shift, page.x - shift}; };
+    for (const auto& [a, b, width, row, last_inked_column] : cases) {
+        print({1300, 1300}, [&] {
+            plot.plot_pen(1, width);
+            plot.plot_move(from_page(a));
+            plot.plot_draw(from_page(b));
+        });
+        const Sheet& sheet = sheets.at(0);
+        EXPECT_TRUE(std::ranges::any_of(sheet, [](const std::string& dots) { return dots.find('#') != dots.npos; }));
+        EXPECT_EQ(sheet.at(row - drivers::first_printed_row).find_last_of('#'), last_inked_column)
+            << a.x << ',' << a.y << " to " << b.x << ',' << b.y << ", width " << width;
+    }
+}
+
 TEST_F(Printing, AMirroredPadLandsInTheBandOfItsImage) {
     plot.device.mirror = true;
     print({2500, 9000}, [&] { plot.plot_pad(100, {200, 300}, 1); });

@@ -2,6 +2,7 @@
 #include "foundation/support/core/program.h"
 #include "plotscv/plotscv_fixture.h"
 #include "plotscv/run/printer_run.h"
+#include "support/process.h"
 
 #include <random>
 
@@ -72,6 +73,40 @@ TEST_F(Bands, PassingOverFiguresChangesNoByte) {
         ASSERT_GT(page.size(), 10'000U);
         EXPECT_TRUE(print<Replay::figures_in_reach>(words) == page) << words << ' ' << settings;
     }
+}
+
+TEST_F(Bands, ALineIsARasterLineWhereItCoversLessThanADotOfEachRowOrColumn) {
+    // At 100 dots per inch a dot is 12 units. Straight along an axis a line is thin below a dot and a half. Any other
+    // line of width w at an angle a to the rows covers w / cos a of each row, or w / sin a of each column when it is
+    // steeper than 45 degrees; in whole units, that must stay below a dot.
+    std::string driver = read_host_file(shipped_path("driver/pcl.drv"));
+    const std::string resolution = "resolution = 300";
+    driver.replace(driver.find(resolution), resolution.size(), "resolution = 100");
+    machine.write_file("coarse.drv", driver);
+    const struct {
+        Point to;
+        int width;
+        bool thin;
+    } cases[] = {
+        {{0, 1000}, 17, true},    {{0, 1000}, 18, false},    // 34 < 36, but 36 is not
+        {{1, 1000}, 11, true},    {{1, 1000}, 17, false},    // a hair off upright, 17 covers more than a dot
+        {{1000, 1000}, 8, true},  {{1000, 1000}, 9, false},  // 8 / 0.7071 = 11.3, 9 / 0.7071 = 12.7
+        {{1000, 577}, 10, true},  {{1000, 577}, 11, false},  // at 30 degrees 10 / 0.866 = 11.5, 11 / 0.866 = 12.7
+        {{-577, 1000}, 10, true}, {{577, -1000}, 11, false}, // the same at 60 degrees, across the columns
+    };
+    const auto judge_lines = [&] {
+        return run_guarded({}, [&] {
+            plotscv::Session session;
+            plotout::Plotter& plot = session.bench.plot;
+            if (!plot.band.prt_open("coarse.drv", {2000, 2000}) || plot.band.geometry().x_pitch != 12)
+                return 1;
+            for (const auto& [to, width, thin] : cases)
+                EXPECT_EQ(session.hooks.prt_thin_line(plot.page, {0, 0}, to, width), thin)
+                    << to.x << ',' << to.y << " width " << width;
+            return 0;
+        });
+    };
+    EXPECT_EQ(machine.run(judge_lines), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // What the records of a plot file become, read back from pen plots. At 1016 dots to the inch, 1000 units are 1016 dots
 // and the margins are 10.
+#include "foundation/support/core/bytes.h"
 #include "plotscv/plotscv_fixture.h"
 #include "support/plot_readers.h"
 
@@ -118,6 +119,31 @@ TEST_F(SheetDrawing, StrayWordsAndEmptyTextsDoNoHarm) {
 
 TEST_F(SheetDrawing, AnArcMayHaveItsCentreOutsideTheDrawing) {
     EXPECT_THAT(lines("N 0 C 6 U 1000 0 A -1000 0 1280").back().y2, testing::AllOf(testing::Gt(690), testing::Lt(700)));
+}
+
+/// A font whose one character, 'I', is a stroke up its cell's fourth column from the baseline, row 2, to row 8, the top
+/// one of nine.
+std::string font_of_nine_rows(char columns) {
+    constexpr int entries = 266;
+    constexpr int table_size = 2 * entries;
+    std::string file;
+    for (int entry = 0; entry < entries; ++entry)
+        append_u16(file, entry == 'I' ? table_size + 1 : table_size);
+    return file + "\xff" + "\x9d\x23\xff" + std::string{columns, 9, 0};
+}
+
+TEST_F(SheetDrawing, ACellOfSevenColumnsAndNineRowsIsLessTallThanOthers) {
+    // A text 8000 high is 8128 dots. Its cell is 1286 thousandths of that in a font of seven columns and nine rows, and
+    // 1300 thousandths in any other, so the stroke of six rows is 6 x (8128 x 1286 / 1000) / 9 = 6 x 10452 / 9 = 6968
+    // dots high, or 6 x 10566 / 9 = 7044.
+    for (const auto& [columns, height] : {std::pair{7, 6968}, {9, 7044}}) {
+        machine.write_file("nine.fnt", font_of_nine_rows(static_cast<char>(columns)));
+        setup("FONTFILE = nine.fnt");
+        machine.write_file("sch/sheet.IPF", plot_file("N 0 G 8000 8000 6 M 100 100 0 I", "9000 9000"));
+        const std::vector<PenStroke> strokes = read_hpgl(plot("/TP hpgl", ".plt"));
+        ASSERT_EQ(strokes.size(), 1U) << columns;
+        EXPECT_EQ(std::lround((strokes[0].to.y - strokes[0].from.y) * 1016), height) << columns;
+    }
 }
 
 TEST_F(SheetDrawing, ADashAfterADotIsNotDrawnWithAFlashAperture) {

@@ -19,30 +19,30 @@ constexpr std::uint8_t insert_flag = 0x80;
 /// The keys of redirected standard input, read no sooner than they are wanted.
 class Typist {
 public:
-    /// Whether the script has a next key. It stays here until it is taken.
-    bool has_next_key() {
+    /// Whether the script has a next key, or brings one within so many milliseconds. It stays here until it is taken.
+    bool has_next_key(std::int64_t milliseconds) {
         if (!waiting_key_)
-            waiting_key_ = complete_key();
+            waiting_key_ = complete_key(milliseconds);
         return waiting_key_.has_value();
     }
 
     std::optional<BiosKey> next_key() {
         if (waiting_key_)
             return std::exchange(waiting_key_, std::nullopt);
-        return complete_key();
+        return complete_key(std::nullopt);
     }
 
 private:
-    std::optional<BiosKey> complete_key() {
-        while (has_bytes())
+    std::optional<BiosKey> complete_key(std::optional<std::int64_t> milliseconds) {
+        while (has_bytes(milliseconds))
             if (const std::optional<BiosKey> key = script_.take(bytes_[position_++]))
                 return key;
         return std::nullopt;
     }
 
-    bool has_bytes() {
+    bool has_bytes(std::optional<std::int64_t> milliseconds) {
         if (position_ == bytes_.size()) {
-            bytes_ = machine().read_script();
+            bytes_ = machine().read_script(milliseconds);
             position_ = 0;
         }
         return !bytes_.empty();
@@ -82,9 +82,25 @@ void wait_without_limit() {
     detail::postpone_screen();
 }
 
+/// What a timed wait has left; nothing when nobody watches, for whom pauses take no time.
+std::int64_t time_left(std::int64_t deadline) {
+    return machine().is_watched() ? std::max<std::int64_t>(deadline - machine().milliseconds(), 0) : 0;
+}
+
+/// A script that is slow to come, such as a pipe whose writer is still at work, ends the wait as its time does.
+bool script_key_comes(std::int64_t deadline) {
+    const std::int64_t left = time_left(deadline);
+    if (left > 0)
+        detail::show_screen();
+    const bool comes = keyboard->typist.has_next_key(left);
+    if (left > 0)
+        detail::postpone_screen();
+    return comes;
+}
+
 bool wait_until(std::int64_t deadline) {
-    const std::int64_t left = deadline - machine().milliseconds();
-    if (left <= 0 || !machine().is_watched())
+    const std::int64_t left = time_left(deadline);
+    if (left <= 0)
         return false;
     detail::show_screen();
     if (!machine().wait_for_input(keyboard->input, left))
@@ -132,7 +148,7 @@ bool InputWait::idle() {
         return true;
     }
     // The key stays with the typist, so that no flush or poll for Esc before the next wait without a limit can take it.
-    if (keyboard->typist.has_next_key()) {
+    if (script_key_comes(*deadline_)) {
         found_script_key_ = true;
         return false;
     }

@@ -85,8 +85,9 @@ public:
     virtual void write_output(std::string_view utf8) = 0;
     virtual void write_error(std::string_view utf8) = 0;
 
-    /// The next bytes of redirected standard input; none at its end, or when it is a terminal.
-    virtual std::string read_script() = 0;
+    /// The next bytes of redirected standard input; none at its end, or when it is a terminal. With a time limit,
+    /// also none when nothing has come within it.
+    virtual std::string read_script(std::optional<std::int64_t> milliseconds) = 0;
     virtual std::optional<std::string> read_terminal_line() = 0;
     /// Adds what has arrived. Cheap most of the time.
     virtual void poll_input(Input& input) = 0;

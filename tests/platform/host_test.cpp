@@ -206,6 +206,15 @@ TEST_F(Host, WithoutATerminalMessagesArePlainLinesAndAnEmptyScriptEndsTheProgram
     EXPECT_THAT(scratch.files(), IsEmpty());
 }
 
+TEST_F(Host, APauseEndsForAKeyOfTheScriptAndWaitsForNoScriptThatIsSlowToCome) {
+    EXPECT_EQ(test::run_command(probe("pause", "x")).output, "a key\n");
+    // The program itself holds the pipe open for writing, so a read of it would never end.
+    const test::Outcome outcome =
+        test::run_command(in_shell(R"(mkfifo held && exec 3<>held && timeout 60 "$0" pause <&3)"));
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.errors;
+    EXPECT_EQ(outcome.output, "no key\n");
+}
+
 TEST_F(Host, RedirectedOutputArrivesWholeEvenFromAProgramThatIsKilled) {
     test::Command command = probe("be-killed");
     command.words.push_back(std::string(10'000, 'x'));

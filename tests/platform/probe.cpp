@@ -43,6 +43,12 @@ int answer_escape() {
     return KBNEC() == key_escape ? 0 : 1;
 }
 
+/// Says whether a key came within a second.
+int pause() {
+    VDSPSTR(KBRDYTMO(100) ? "a key\r\n" : "no key\r\n");
+    return 0;
+}
+
 int act(const platform::Arguments& arguments) {
     const std::string& action = arguments.at(0);
     if (action == "print")
@@ -51,6 +57,8 @@ int act(const platform::Arguments& arguments) {
         return send(platform::serial_interrupt, 1, 0x8000);
     if (action == "escape")
         return answer_escape();
+    if (action == "pause")
+        return pause();
     if (action == "no-break")
         platform::set_interrupt_vector(platform::break_interrupt, platform::bare_interrupt_return);
     for (const std::string& argument : arguments)

@@ -123,9 +123,12 @@ public:
         host::write_all(STDERR_FILENO, utf8);
     }
 
-    std::string read_script() override {
+    std::string read_script(std::optional<std::int64_t> milliseconds) override {
         host::flush_output();
         if (terminal_.is_input())
+            return {};
+        if (milliseconds &&
+            !host::has_input_within(STDIN_FILENO, static_cast<int>(std::min<std::int64_t>(*milliseconds, INT_MAX))))
             return {};
         std::string bytes(script_chunk, '\0');
         bytes.resize(host::read_some(STDIN_FILENO, bytes));

@@ -56,6 +56,10 @@ std::size_t read_some(int descriptor, std::span<char> buffer) {
     }
 }
 
+bool has_input_within(int descriptor, int milliseconds) {
+    return becomes_ready(descriptor, POLLIN, milliseconds);
+}
+
 void gather_output(std::string_view bytes) {
     while (!bytes.empty()) {
         const std::span<char> room = std::span(gathered.bytes).subspan(gathered.count);

@@ -13,6 +13,9 @@ bool write_all(int descriptor, std::string_view bytes);
 /// Waits for at least one byte, even on a stream that the parent left non-blocking. 0 at the end and on an error.
 std::size_t read_some(int descriptor, std::span<char> buffer);
 
+/// Whether a read would return at once, with bytes or at the end, within so many milliseconds.
+bool has_input_within(int descriptor, int milliseconds);
+
 /// Adds to standard output. The bytes go out when a page of them is full, or on `flush_output`.
 void gather_output(std::string_view bytes);
 void flush_output();

@@ -240,7 +240,7 @@ void ScriptedMachine::release_screen() {
     last_screen_ = platform::screen();
 }
 
-std::string ScriptedMachine::read_script() {
+std::string ScriptedMachine::read_script(std::optional<std::int64_t> /*milliseconds*/) {
     return std::exchange(script_, {});
 }
 

@@ -119,7 +119,7 @@ private:
     bool transcribes_as_it_goes() override { return true; }
     void write_output(std::string_view utf8) override { output_ += utf8; }
     void write_error(std::string_view utf8) override { errors_ += utf8; }
-    std::string read_script() override;
+    std::string read_script(std::optional<std::int64_t> milliseconds) override;
     std::optional<std::string> read_terminal_line() override;
     void poll_input(Input& input) override;
     bool wait_for_input(Input& input, std::optional<std::int64_t> milliseconds) override;

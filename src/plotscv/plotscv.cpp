@@ -10,7 +10,8 @@ namespace {
 [[noreturn]] void menu_main(Session& session, std::string_view name) {
     session.name_design(name);
     session.main_screen();
-    session.bench.open_first_design(session.plot_file_extension, [&] { return session.ipf_open_read(); });
+    session.bench.open_first_design(session.plot_file_extension, plotout::Workbench::PauseKey::taken,
+                                    [&] { return session.ipf_open_read(); });
     load_menu(session);
     session.bench.run_menu();
 }

@@ -37,7 +37,7 @@ void read_command_line(Workbench& bench, const platform::Arguments& arguments) {
 [[noreturn]] void menu_main(Session& session) {
     Workbench& bench = session.bench;
     bench.open_screen({.emblem = 10, .name = 37}, [&session] { main_status_painter(session); });
-    bench.open_first_design(plot_file_extension, [&] { return session.open_design(); });
+    bench.open_first_design(plot_file_extension, Workbench::PauseKey::left, [&] { return session.open_design(); });
     bench.load_menu("nemet.mnu", action_table(session));
     bench.show_version(STRFMT("                                Nemet V%d.%02d", major_version, minor_version));
     bench.run_menu();

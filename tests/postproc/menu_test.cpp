@@ -99,6 +99,12 @@ TEST_F(Frame, TheMenuDoesNotStartWithoutADesign) {
     finish({"other"});
 }
 
+TEST_F(Frame, AKeyScriptAnswersTheQuestionsForAMissingDesign) {
+    machine.redirect_input(keys::enter + keys::enter + keys_to("nemet.mnu", "QUIT") + "y");
+    EXPECT_EQ(run({"other"}), 0) << machine.errors();
+    EXPECT_THAT(machine.output(), HasSubstr("board.ipf"));
+}
+
 TEST_F(Frame, NoRunStartsAfterAFailedOpen) {
     machine.write_file("damaged.ipf", "= PELORIN\n9\n");
     load_jobs({copper_job(1)});

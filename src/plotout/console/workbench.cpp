@@ -138,9 +138,12 @@ bool Workbench::describe_driver(ListedDriver& driver, char type_letter, int row)
     return false;
 }
 
-void Workbench::open_first_design(std::string_view extension, FunctionRef<bool()> open) {
+void Workbench::open_first_design(std::string_view extension, PauseKey pause_key, FunctionRef<bool()> open) {
     while (!open()) {
-        KBNECTMO(reading_time);
+        if (pause_key == PauseKey::taken)
+            KBNECTMO(reading_time);
+        else
+            KBRDYTMO(reading_time);
         if (choose_design(extension) != DialogResult::enter)
             quit_program(1);
         redraw_status();

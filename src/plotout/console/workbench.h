@@ -101,8 +101,10 @@ public:
     /// Takes the screen over, unless that has been done, checks the drivers and shows the logo and the status.
     void open_screen(LogoColumns logo, StatusPainter painter);
 
-    /// Lets the user choose other plot files until `open` succeeds with `design_name`.
-    void open_first_design(std::string_view extension, FunctionRef<bool()> open);
+    /// Lets the user choose other plot files until `open` succeeds with `design_name`. Before each choice a pause lets
+    /// the user read why; a key ends it, and is either taken with it or left for the choice.
+    enum class PauseKey { left, taken };
+    void open_first_design(std::string_view extension, PauseKey pause_key, FunctionRef<bool()> open);
 
     void load_menu(std::string_view file_name, std::vector<action_entry> actions);
     void show_version(std::string_view line);

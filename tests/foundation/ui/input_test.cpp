@@ -173,6 +173,10 @@ TEST_F(Drivers, ATabletScrollsTypesAndMapsToTheDrawing) {
     EXPECT_EQ(key_after(7999, 10), key_home);
     EXPECT_EQ(key_after(7999, 0x110E), key_end);
     EXPECT_EQ(key_after(7999, 99), key_enter);
+    // One reading types one key, however far the pen has gone; only the next reading types the next.
+    EXPECT_EQ(key_after(8600, 99), key_up);
+    EXPECT_EQ(key_after(8600, 99), no_key);
+    EXPECT_EQ(key_after(8601, 99), key_up);
 
     dig_track_stop();
     dig_setup({.width = 101, .height = 201, .scale = 4, .offset = {7, 0}});

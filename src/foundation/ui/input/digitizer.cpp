@@ -178,6 +178,7 @@ void dig_track_start() {
 void dig_track_stop() {
     pointer_set(digitizer->kept_device_position);
     digitizer->mode = Mode::tracking;
+    digitizer->scroll_key = no_key; // it was meant for the list that has closed
 }
 
 void dig_track_halt() {

@@ -49,8 +49,8 @@ void update(int& kept, int value) {
         kept = value;
 }
 
-/// Rounded to the nearest degree as a display driver counts: the division truncates, so a negative angle that is
-/// not whole moves toward zero before it is reduced to a turn.
+/// Rounded to a degree as a display driver counts: half a degree is added and the division truncates toward zero,
+/// and only then is the result brought within a turn. So -1.6 degrees gives 359 and -1 degree gives 0.
 int whole_degrees(Angle angle) {
     constexpr int degrees_per_turn = full_turn / degrees(1);
     const int rounded = (angle + degrees(1) / 2) / degrees(1);

@@ -193,23 +193,19 @@ TEST_F(SheetWriter, PositionsAreCountedFromTheOrigin) {
 }
 
 TEST_F(SheetWriter, AWriteErrorEndsTheLinesWithTheClassInWhichItCame) {
-    const std::string wires = wire({0, 0}, {10, 0}, 1) + wire({0, 5}, {10, 20}, 2);
-    const auto bytes_of_lines = [&](bool failing) {
-        OutputFile file = OutputFile::create(failing ? "failing.sch" : "sound.sch", FileMode::binary).value();
-        if (failing) {
-            machine.fail(platform::DiskStep::write);
-            file.write("*P\n");
-            file.flush();
-        }
-        const std::int64_t start = file.tell();
-        lines_write(file, sheet.traces);
-        EXPECT_EQ(file.failed(), failing);
-        return file.tell() - start;
-    };
-    load(wires);
-    const std::int64_t wires_and_end = bytes_of_lines(false);
-    load(wires + "*LV 2 0 30 10 30 4 0 3\n*LV 2 0 40 10 45 4 0 3\n");
-    EXPECT_EQ(bytes_of_lines(true), wires_and_end - std::ssize(std::string_view(";\n")));
+    load(wire({0, 0}, {10, 0}, 1) + wire({0, 5}, {10, 5}, 2) + wire({20, 0}, {20, 9}, 3) +
+         "*LV 2 0 30 10 30 4 0 3\n*LV 2 0 40 10 45 4 0 3\n");
+    // The wires and buses alone, a group for each line; the drawing lines would follow, and then ";\n".
+    constexpr std::string_view wires = "*LT 1 0\n0 10 1 0 4;\n*LT 1 5\n0 10 2 0 4;\n*LT 1 20\n0 9 3 0 5";
+    EXPECT_THAT(written_by([&](OutputFile& file) { lines_write(file, sheet.traces); }), testing::StartsWith(wires));
+
+    OutputFile file = OutputFile::create("failing.sch", FileMode::binary).value();
+    machine.fail(platform::DiskStep::write);
+    file.write("*P\n");
+    file.flush();
+    const std::int64_t start = file.tell();
+    lines_write(file, sheet.traces);
+    EXPECT_EQ(file.tell() - start, std::ssize(wires));
 }
 
 TEST_F(SheetWriter, ReportsARefusalAndAWriteError) {

@@ -19,10 +19,10 @@ constexpr std::uint8_t insert_flag = 0x80;
 /// The keys of redirected standard input, read no sooner than they are wanted.
 class Typist {
 public:
-    /// Whether the script has a next key, or brings one within so many milliseconds. It stays here until it is taken.
-    bool has_next_key(std::int64_t milliseconds) {
+    /// Whether the script has a next key, or brings one by the time on the steady clock. It stays here until taken.
+    bool has_next_key(std::int64_t deadline) {
         if (!waiting_key_)
-            waiting_key_ = complete_key(milliseconds);
+            waiting_key_ = complete_key(deadline);
         return waiting_key_.has_value();
     }
 
@@ -33,16 +33,18 @@ public:
     }
 
 private:
-    std::optional<BiosKey> complete_key(std::optional<std::int64_t> milliseconds) {
-        while (has_bytes(milliseconds))
+    /// A key of several bytes may come in pieces; all of them must come by the deadline.
+    std::optional<BiosKey> complete_key(std::optional<std::int64_t> deadline) {
+        while (has_bytes(deadline))
             if (const std::optional<BiosKey> key = script_.take(bytes_[position_++]))
                 return key;
         return std::nullopt;
     }
 
-    bool has_bytes(std::optional<std::int64_t> milliseconds) {
+    bool has_bytes(std::optional<std::int64_t> deadline) {
         if (position_ == bytes_.size()) {
-            bytes_ = machine().read_script(milliseconds);
+            const auto left = [&] { return std::max<std::int64_t>(*deadline - machine().milliseconds(), 0); };
+            bytes_ = machine().read_script(deadline ? std::optional(left()) : std::nullopt);
             position_ = 0;
         }
         return !bytes_.empty();
@@ -87,12 +89,13 @@ std::int64_t time_left(std::int64_t deadline) {
     return machine().is_watched() ? std::max<std::int64_t>(deadline - machine().milliseconds(), 0) : 0;
 }
 
-/// A script that is slow to come, such as a pipe whose writer is still at work, ends the wait as its time does.
+/// Whether the script brings a key within what the wait has left. A pipe whose writer is still at work may bring none
+/// in that time, and the wait is then over as if no key had been typed.
 bool script_key_comes(std::int64_t deadline) {
     const std::int64_t left = time_left(deadline);
     if (left > 0)
         detail::show_screen();
-    const bool comes = keyboard->typist.has_next_key(left);
+    const bool comes = keyboard->typist.has_next_key(machine().milliseconds() + left);
     if (left > 0)
         detail::postpone_screen();
     return comes;

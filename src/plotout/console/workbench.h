@@ -101,9 +101,11 @@ public:
     /// Takes the screen over, unless that has been done, checks the drivers and shows the logo and the status.
     void open_screen(LogoColumns logo, StatusPainter painter);
 
-    /// Lets the user choose other plot files until `open` succeeds with `design_name`. Before each choice a pause lets
-    /// the user read why; a key ends it, and is either taken with it or left for the choice.
+    /// What becomes of the key that ends a pause: it is left for what reads next, or taken with the pause.
     enum class PauseKey { left, taken };
+
+    /// Lets the user choose other plot files until `open` succeeds with `design_name`. Before each choice a pause lets
+    /// the user read why the last one failed.
     void open_first_design(std::string_view extension, PauseKey pause_key, FunctionRef<bool()> open);
 
     void load_menu(std::string_view file_name, std::vector<action_entry> actions);

@@ -18,9 +18,7 @@ constexpr int alarm_tone_length = 50;
 
 DialogResult pick_definition(Workbench& bench, const DefinitionDialog& dialog, FunctionRef<bool()> read) {
     bench.dialogs.show_msg(msg::choose_definition);
-    constexpr std::string_view pattern = "*.DEF";
-    const FilePick pick =
-        file_pick_at(pattern, {}, file_pick_position(pattern, {bench.definition_name, dialog.shipped}));
+    const FilePick pick = file_pick_from("*.DEF", {bench.definition_name, dialog.shipped});
     if (pick.result == DialogResult::nothing_to_choose)
         bench.dialogs.error_box(msg::no_definition_files);
     if (pick.result != DialogResult::enter)

@@ -100,8 +100,7 @@ MenuResult end(Session& session) {
 
 MenuResult dr_load(Session& session) {
     session.bench.dialogs.show_msg(msg::choose_file_to_load);
-    constexpr std::string_view pattern = "*.DRS";
-    const FilePick pick = file_pick_at(pattern, {}, file_pick_position(pattern, {session.drill_settings_name}));
+    const FilePick pick = file_pick_from("*.DRS", {session.drill_settings_name});
     if (pick.result == DialogResult::nothing_to_choose) {
         session.bench.dialogs.show_msg(msg::no_drill_settings);
         return MenuResult::stay;

@@ -146,8 +146,7 @@ MenuResult oversize(Session& session) {
 MenuResult load(Session& session) {
     Dialogs& dialogs = session.bench.dialogs;
     dialogs.show_msg(msg::choose_file_to_load);
-    constexpr std::string_view pattern = "*.PLS";
-    const FilePick pick = file_pick_at(pattern, {}, file_pick_position(pattern, {session.list_name}));
+    const FilePick pick = file_pick_from("*.PLS", {session.list_name});
     if (pick.result == DialogResult::nothing_to_choose) {
         dialogs.show_msg(msg::no_plot_lists);
         return MenuResult::stay;

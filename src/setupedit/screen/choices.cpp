@@ -188,9 +188,7 @@ void cfg_edit_choice(Editor& editor, const ChoiceList& list) {
 
 void cfg_edit_font(Editor& editor, const FontChoice& choice) {
     editor.cfg_message(choice.prompt);
-    constexpr std::string_view pattern = "*.FNT";
-    const std::string& font = editor.table.Fndvalue(choice.name);
-    const FilePick pick = file_pick_at(pattern, file_list_place, file_pick_position(pattern, {font}));
+    const FilePick pick = file_pick_from("*.FNT", {editor.table.Fndvalue(choice.name)}, file_list_place);
     msg_line_clear();
     if (is_chosen(pick.result))
         editor.store_chosen(choice.name, pick.name);

@@ -50,6 +50,17 @@ NamedPath ask_path(Dialogs& dialogs, const FileRequest& request) {
     return {result};
 }
 
+/// Where the list holds the first of the names that it holds at all; 0 when it holds none.
+int file_pick_position(std::string_view pattern, std::initializer_list<std::string_view> names) {
+    const std::vector<std::string> listed = file_pick_scan(pattern);
+    for (const std::string_view name : names) {
+        const auto same = [name](std::string_view item) { return equal_ignoring_case(item, name); };
+        if (const auto found = std::ranges::find_if(listed, same); found != listed.end())
+            return static_cast<int>(found - listed.begin());
+    }
+    return 0;
+}
+
 } // namespace
 
 std::vector<std::string> file_pick_scan(std::string_view pattern) {
@@ -69,16 +80,6 @@ FilePick file_pick(std::string_view pattern, FileListPlace place) {
     return file_pick_at(pattern, place, 0);
 }
 
-int file_pick_position(std::string_view pattern, std::initializer_list<std::string_view> names) {
-    const std::vector<std::string> listed = file_pick_scan(pattern);
-    for (const std::string_view name : names) {
-        const auto same = [name](std::string_view item) { return equal_ignoring_case(item, name); };
-        if (const auto found = std::ranges::find_if(listed, same); found != listed.end())
-            return static_cast<int>(found - listed.begin());
-    }
-    return 0;
-}
-
 FilePick file_pick_at(std::string_view pattern, FileListPlace place, int position) {
     const std::vector<std::string> names = file_pick_scan(pattern);
     if (names.empty())
@@ -90,6 +91,10 @@ FilePick file_pick_at(std::string_view pattern, FileListPlace place, int positio
     WNDCSRTR(window.get(), true);
     return file_pick_run(window.get(), height, STRCENTER(pattern.substr(0, to_size(width - 1)), width), names,
                          position);
+}
+
+FilePick file_pick_from(std::string_view pattern, std::initializer_list<std::string_view> names, FileListPlace place) {
+    return file_pick_at(pattern, place, file_pick_position(pattern, names));
 }
 
 FilePick file_pick_run(WND* window, int height, std::string_view title, std::span<const std::string> names,

@@ -37,9 +37,10 @@ std::optional<std::string> file_pick_item(std::span<const std::string> names, in
 FilePick file_pick(std::string_view pattern, FileListPlace place = {});
 FilePick file_pick_at(std::string_view pattern, FileListPlace place, int position);
 
-/// Where the list of the pattern holds the first of the names that it holds at all, told apart as DOS does, without
-/// regard to case; 0 when it holds none. So a list can start at the file in use.
-int file_pick_position(std::string_view pattern, std::initializer_list<std::string_view> names);
+/// Starts the list at the first of the names that it holds at all, told apart as DOS does, without regard to case, or
+/// at its first name; so a list can start at the file in use.
+FilePick file_pick_from(std::string_view pattern, std::initializer_list<std::string_view> names,
+                        FileListPlace place = {});
 
 /// Lists names under a title in a window of the caller's that has so many rows.
 FilePick file_pick_run(WND* window, int height, std::string_view title, std::span<const std::string> names,
